@@ -1,0 +1,37 @@
+#include "plane/grid.h"
+
+#include "plane/mapping.h"
+
+namespace {
+
+void DrawGrid(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba) {
+    const TRect rect = view.ClientRect();
+    view.SetColor(clWhite);
+    ICanvas& c = view.Canvas();
+    c.SetBrushStyle(TBrushStyle::bsSolid);
+    c.SetPenColor(clSilver);
+    c.Rectangle(rect);
+    const int count = 2 * ZahyoHaba + 1;
+    int i = -ZahyoHaba;
+    for (int n = 0; n < count; ++n, ++i) {
+        const TPoint A = PixelPoint(reference, ZahyoHaba, static_cast<float>(i),
+                                    static_cast<float>(-ZahyoHaba));
+        const TPoint B = PixelPoint(reference, ZahyoHaba, static_cast<float>(i),
+                                    static_cast<float>(ZahyoHaba));
+        c.SetPenColor(i == 0 ? clBlack : clSilver);
+        // The vertical line x = i, upwards ...
+        c.MoveTo({A.X, A.Y});
+        c.LineTo({B.X, B.Y});
+        // ... and, with the coordinates swapped, the horizontal line y = -i,
+        // from right to left: the view is square and both axes share a scale.
+        c.MoveTo({A.Y, A.X});
+        c.LineTo({B.Y, B.X});
+    }
+}
+
+}  // namespace
+
+void ZahyoHeimen_Draw(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba) {
+    DrawGrid(PaintBox1, PaintBox1, ZahyoHaba);
+    DrawGrid(PaintBox2, PaintBox1, ZahyoHaba);
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include "plane/canvas.h"
+
+// Wipes both views and draws the grid one plane unit apart with black axes,
+// first on the source view, then identically on the transformed view.
+// Leaves brush solid and pen silver on both; never touches the pen width.
+void ZahyoHeimen_Draw(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba);
