@@ -5,24 +5,132 @@
 #include "app/toolkit/paintbox.h"
 #include "app/varnok_state.h"
 
-// The main window: the two plane views, the controls and the state.
+class TLabel;
+class TSpeedButton;
+class TCheckBox;
+class TGroupBox;
+
+// The main window: the two plane views, the 57 controls and the state.
+// Method bodies are spread by concern: varnok_form.cpp (start-up, quit),
+// varnok_layout.cpp (the controls), varnok_paint.cpp (the repaint pass),
+// varnok_entry.cpp (targets, keypad, commit, equation, reset).
 class TVarnok_Form final : public TForm {
     Q_OBJECT
 public:
     TVarnok_Form();
 
-    // Controls (owned by the window through Qt's parent chain).
-    TPaintBox* PaintBox1;
-    TPaintBox* PaintBox2;
-    TButton* BtnSyuryo;
+    // Controls, owned by the window through Qt's parent chain. Filled by
+    // CreateControls in the order they are created.
+    TPaintBox* PaintBox1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TPaintBox* PaintBox2 = nullptr;
+    TLabel* Label12 = nullptr;
+    TLabel* Label13 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TButton* Btn00 = nullptr;
+    TButton* BtnKettei = nullptr;
+    TButton* Btn01 = nullptr;
+    TButton* Btn03 = nullptr;
+    TButton* Btn02 = nullptr;
+    TButton* Btn04 = nullptr;
+    TButton* BtnMinus = nullptr;
+    TButton* Btn06 = nullptr;
+    TButton* Btn05 = nullptr;
+    TButton* Btn07 = nullptr;
+    TButton* Btn09 = nullptr;
+    TButton* Btn08 = nullptr;
+    TButton* BtnSin = nullptr;
+    TButton* BtnCos = nullptr;
+    TButton* BtnRoot = nullptr;
+    TButton* BtnWaru = nullptr;
+    TButton* BtnCLR = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
+    TLabel* LblSiki = nullptr;
+    TSpeedButton* SbnKeisuA = nullptr;
+    TSpeedButton* SbnKeisuB = nullptr;
+    TLabel* LblKeisuA = nullptr;
+    TLabel* LblKeisuB = nullptr;
+    TLabel* LblKeisuC = nullptr;
+    TLabel* LblKeisuD = nullptr;
+    TSpeedButton* SbnKeisuD = nullptr;
+    TSpeedButton* SbnKeisuC = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TButton* BtnSyuryo = nullptr;
+    TGroupBox* GroupBox3 = nullptr;
+    TLabel* LblHyoji11 = nullptr;
+    TSpeedButton* SbnSeibun11 = nullptr;
+    TSpeedButton* SbnSeibun12 = nullptr;
+    TLabel* LblSeibun11 = nullptr;
+    TLabel* LblSeibun12 = nullptr;
+    TLabel* LblSeibun21 = nullptr;
+    TLabel* LblSeibun22 = nullptr;
+    TSpeedButton* SbnSeibun22 = nullptr;
+    TSpeedButton* SbnSeibun21 = nullptr;
+    TLabel* LblHyoji12 = nullptr;
+    TLabel* LblHyoji21 = nullptr;
+    TLabel* LblHyoji22 = nullptr;
+    TLabel* LblGyoretsu = nullptr;
+    TLabel* LblLkakko = nullptr;
+    TLabel* LblRkakko = nullptr;
+    TGroupBox* GroupBox4 = nullptr;
+    TCheckBox* CBxBuhin1 = nullptr;
+    TCheckBox* CBxBuhin2 = nullptr;
+    TCheckBox* CBxBuhin3 = nullptr;
+    TCheckBox* CBxBuhin4 = nullptr;
 
     VarnokState st;
 
-    // Handlers.
+    // Start-up and quit.
     void FormCreate(TObject* Sender);
-    void Syokika(TObject* Sender);
     void BtnSyuryoClick(TObject* Sender);
+    // Activation reset.
+    void Syokika(TObject* Sender);
+
+    // Repaint pass.
     void PaintBoxPaint(TObject* Sender);
+    void ZahyoHeimen_Draw();
+    void Kyokusen_Dsp(float a, float b, float c, float d);
+    void NekoZahyo();
+
+    // Entry targets.
+    void SbnKeisuAClick(TObject* Sender);
+    void SbnKeisuBClick(TObject* Sender);
+    void SbnKeisuCClick(TObject* Sender);
+    void SbnKeisuDClick(TObject* Sender);
+    void SbnSeibun11Click(TObject* Sender);
+    void SbnSeibun12Click(TObject* Sender);
+    void SbnSeibun21Click(TObject* Sender);
+    void SbnSeibun22Click(TObject* Sender);
+    void InpTaisyo();
+    void InpBtn();
+
+    // Keypad.
+    void Btn00Click(TObject* Sender);
+    void Btn01Click(TObject* Sender);
+    void Btn02Click(TObject* Sender);
+    void Btn03Click(TObject* Sender);
+    void Btn04Click(TObject* Sender);
+    void Btn05Click(TObject* Sender);
+    void Btn06Click(TObject* Sender);
+    void Btn07Click(TObject* Sender);
+    void Btn08Click(TObject* Sender);
+    void Btn09Click(TObject* Sender);
+    void BtnMinusClick(TObject* Sender);
+    void BtnSinClick(TObject* Sender);
+    void BtnCosClick(TObject* Sender);
+    void BtnRootClick(TObject* Sender);
+    void BtnWaruClick(TObject* Sender);
+    void BtnCLRClick(TObject* Sender);
+    void InpAtai();
+
+    // Commit, evaluation and equation.
+    void BtnKetteiClick(TObject* Sender);
+    float AtaiHyoka(const std::string& text);
+    void SikiHyoji();
+
+private:
+    void CreateControls();
 };
 
 // The main window, stored before it is constructed.

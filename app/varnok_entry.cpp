@@ -1,0 +1,4 @@
+#include "app/varnok_form.h"
+
+// Until the activation reset lands: the scale only.
+void TVarnok_Form::Syokika(TObject*) { st.ZahyoHaba = 20; }
