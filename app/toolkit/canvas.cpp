@@ -19,29 +19,47 @@ bool Finite(TPoint p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 bool Far(TPoint p) { return std::fabs(p.X) > kSafeCoordinate || std::fabs(p.Y) > kSafeCoordinate; }
 QPoint ToQPoint(TPoint p) { return QPoint(static_cast<int>(p.X), static_cast<int>(p.Y)); }
 
-// Liang-Barsky clipping of a-b to the box; false when nothing is left.
+// Clips a-b to the box, Cohen-Sutherland style: each end outside is moved
+// onto the boundary it crosses, the boundary coordinate set exactly and the
+// other one taken along the line from that end, in extended precision, so
+// that ends far beyond the 32-bit range still give the true line near the
+// box. False when nothing of the segment is inside.
 bool Clip(TPoint& a, TPoint& b, double left, double top, double right, double bottom) {
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.X - left, right - a.X, a.Y - top, bottom - a.Y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
+    enum { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+    auto code = [&](TPoint p) {
+        return (p.X < left ? kLeft : p.X > right ? kRight : 0) |
+               (p.Y < top ? kTop : p.Y > bottom ? kBottom : 0);
+    };
+    long double x0 = a.X, y0 = a.Y, x1 = b.X, y1 = b.Y;
+    int c0 = code(a), c1 = code(b);
+    for (int round = 0; round < 4 && (c0 | c1); ++round) {
+        if (c0 & c1) return false;
+        const bool first = c0 != 0;
+        const int c = first ? c0 : c1;
+        long double x, y;
+        if (c & kTop) {
+            x = x0 + (x1 - x0) * ((top - y0) / (y1 - y0));
+            y = top;
+        } else if (c & kBottom) {
+            x = x0 + (x1 - x0) * ((bottom - y0) / (y1 - y0));
+            y = bottom;
+        } else if (c & kLeft) {
+            y = y0 + (y1 - y0) * ((left - x0) / (x1 - x0));
+            x = left;
         } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
+            y = y0 + (y1 - y0) * ((right - x0) / (x1 - x0));
+            x = right;
+        }
+        const TPoint q{static_cast<double>(x), static_cast<double>(y)};
+        if (first) {
+            x0 = x, y0 = y, c0 = code(q);
+        } else {
+            x1 = x, y1 = y, c1 = code(q);
         }
     }
-    const TPoint a0 = a;
-    if (t0 > 0) a = {std::round(a0.X + t0 * dx), std::round(a0.Y + t0 * dy)};
-    if (t1 < 1) b = {std::round(a0.X + t1 * dx), std::round(a0.Y + t1 * dy)};
+    if (c0 | c1) return false;
+    a = {std::round(static_cast<double>(x0)), std::round(static_cast<double>(y0))};
+    b = {std::round(static_cast<double>(x1)), std::round(static_cast<double>(y1))};
     return true;
 }
 
@@ -163,10 +181,10 @@ void TCanvas::LineTo(TPoint p) {
         if (penWidth_ > 1 && !Outside(from, p)) {
             FlushRun();
             QPainter& qp = Painter();
-            qp.setPen(Qt::NoPen);
-            qp.setBrush(ToQColor(penColor_));
-            qp.drawEllipse(QPointF(p.X, p.Y), penWidth_ / 2.0, penWidth_ / 2.0);
-            penDirty_ = true;
+            ApplyPen();
+            // A sliver of a line shows exactly the round caps that the
+            // pen's lines end in.
+            qp.drawLine(QPointF(p.X, p.Y), QPointF(p.X + 1e-3, p.Y));
             if (onDraw_) onDraw_();
         }
         return;
