@@ -1,0 +1,80 @@
+# Helpers for tests that run the built program in a real X server.
+# Source it; call xvfb_start, then app_start BINARY; pixel X Y gives "RRGGBB"
+# of the window's client pixel (X, Y) in a fresh screenshot.
+
+XVFB_WORK=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+
+xvfb_cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$XVFB_WORK"
+}
+trap xvfb_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+xvfb_start() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XVFB_WORK/display" \
+    >"$XVFB_WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$XVFB_WORK/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$XVFB_WORK/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$XVFB_WORK/display")"
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$XVFB_WORK"
+}
+
+# Starts the program and waits for its window; sets WIN, WIN_X, WIN_Y.
+app_start() {
+  "$1" >"$XVFB_WORK/app.log" 2>&1 &
+  APP_PID=$!
+  WIN=""
+  for _ in $(seq 200); do
+    WIN=$(xdotool search --onlyvisible --name "一次変換" 2>/dev/null | head -n1 || true)
+    [ -n "$WIN" ] && break
+    kill -0 "$APP_PID" 2>/dev/null || fail "program ended early: $(cat "$XVFB_WORK/app.log")"
+    sleep 0.05
+  done
+  [ -n "$WIN" ] || fail "no window appeared"
+  eval "$(xdotool getwindowgeometry --shell "$WIN")"
+  WIN_X=$X
+  WIN_Y=$Y
+  sleep 0.5  # first paint
+}
+
+screenshot() { import -window root "$XVFB_WORK/shot.png"; }
+
+# Client pixel of the last screenshot, as RRGGBB.
+pixel() {
+  convert "$XVFB_WORK/shot.png" -format "%[hex:p{$((WIN_X + $1)),$((WIN_Y + $2))}]" info: |
+    cut -c1-6 | tr "A-F" "a-f"
+}
+
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3 ${4:-}"
+}
+
+# Clicks at the window's client point (X, Y).
+click_at() {
+  xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)) click 1
+}
+
+# Waits for the program to end; fails unless its status is 0.
+app_wait_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$APP_PID" 2>/dev/null && fail "program still running"
+  local status=0
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  [ "$status" -eq 0 ] || fail "program ended with status $status: $(cat "$XVFB_WORK/app.log")"
+}
