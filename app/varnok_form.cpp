@@ -6,6 +6,7 @@ TVarnok_Form::TVarnok_Form() {
     SetCaption(QStringLiteral("一次変換"));
     SetColor(clMoneyGreen);
     CreateControls();
+    BuildTargetTable();
     UpdateExtent();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnActivate = [this](TObject* s) { Syokika(s); };

@@ -5,6 +5,8 @@
 #include "app/toolkit/paintbox.h"
 #include "app/varnok_state.h"
 
+#include <array>
+
 class TLabel;
 class TSpeedButton;
 class TCheckBox;
@@ -81,6 +83,17 @@ public:
 
     VarnokState st;
 
+    // The eight entry targets, indexed by TaisyoNo - 1: every step that acts
+    // on the current target looks it up here.
+    struct EntryTarget {
+        TSpeedButton* Button;
+        TLabel* Value;
+        TLabel* Mirror;  // the matrix display; none for the curve
+        float VarnokState::*Parameter;
+        void (TVarnok_Form::*Select)(TObject*);
+    };
+    std::array<EntryTarget, 8> Taisyo{};
+
     // Start-up and quit.
     void FormCreate(TObject* Sender);
     void BtnSyuryoClick(TObject* Sender);
@@ -131,6 +144,10 @@ public:
 
 private:
     void CreateControls();
+    void BuildTargetTable();
+    const EntryTarget* CurrentTarget() const;
+    void SelectTarget(int n);
+    void TextKey(const char* text, bool accepted);
 };
 
 // The main window, stored before it is constructed.
