@@ -7,7 +7,9 @@ xvfb_start
 app_start "$1"
 screenshot
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
-[ "$WIDTH" -le 1024 ] && [ "$HEIGHT" -le 768 ] || fail "window is ${WIDTH}x${HEIGHT}"
+# No window manager here: the outer window is the client area.
+[ "$WIDTH" -eq 1024 ] && [ "$HEIGHT" -eq 768 ] && [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] ||
+  fail "window is ${WIDTH}x${HEIGHT} at $X,$Y"
 for view in 24 576; do
   expect_pixel $((view + 210)) 231 000000 "(origin of the view at $view)"
   expect_pixel $((view + 231)) 231 c0c0c0 "(silver pixel right of the origin)"
