@@ -1,0 +1,9 @@
+#pragma once
+// Real to text in the shortest general form.
+
+#include <string>
+
+// The shortest decimal text that reads back to the same single: "0" for
+// both zeros, "1", "-0.75", "0.8660254", "1e+38". Fixed or exponent notation,
+// whichever is shorter (fixed on a tie), as std::to_chars chooses.
+std::string FloatToStr(float v);
