@@ -1,0 +1,205 @@
+#include "plane/repaint.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "plane/mapping.h"
+
+namespace {
+
+bool Finite(TPoint p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+// Pen movements on one canvas that keep points without a position off it:
+// such a point ends the stroke, and the next finite point opens a new one.
+class Stroke {
+public:
+    explicit Stroke(ICanvas& canvas) : canvas_(canvas) {}
+
+    void MoveTo(TPoint p) {
+        open_ = Finite(p);
+        if (open_) canvas_.MoveTo(p);
+    }
+
+    void LineTo(TPoint p) {
+        if (!Finite(p)) {
+            open_ = false;
+        } else if (open_) {
+            canvas_.LineTo(p);
+        } else {
+            canvas_.MoveTo(p);
+            open_ = true;
+        }
+    }
+
+private:
+    ICanvas& canvas_;
+    bool open_ = false;
+};
+
+// A closed outline. With a corner that has no position, the edges that do
+// not touch such a corner are drawn as open strokes.
+void Outline(ICanvas& canvas, std::span<const TPoint> points) {
+    std::size_t gap = points.size();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!Finite(points[i])) {
+            gap = i;
+            break;
+        }
+    if (gap == points.size()) {
+        canvas.Polygon(points);
+        return;
+    }
+    // Walk once round the loop starting just after the gap, ending on it.
+    Stroke s(canvas);
+    for (std::size_t k = 1; k <= points.size(); ++k) s.LineTo(points[(gap + k) % points.size()]);
+}
+
+// What both halves share: where points land on the view being drawn.
+class View {
+public:
+    View(IPaintBox& box, const IPaintBox& reference, int ZahyoHaba, const Gyoretsu* m)
+        : canvas_(box.Canvas()), reference_(reference), ZahyoHaba_(ZahyoHaba), m_(m) {}
+
+    ICanvas& Canvas() { return canvas_; }
+
+    // The pixel point of (x, y) after the view's own treatment: none on the
+    // source view, the matrix on the transformed view.
+    TPoint Point(float x, float y) const {
+        if (m_) {
+            const TZahyoR image = GyoretsuImage(*m_, x, y);
+            x = image.X;
+            y = image.Y;
+        }
+        return PixelPoint(reference_, ZahyoHaba_, x, y);
+    }
+    TPoint Point(TZahyoR p) const { return Point(p.X, p.Y); }
+
+    // 1000 samples; the abscissa is a running single sum of the step, the
+    // first sample one step right of -ZahyoHaba.
+    void Kyokusen(float a, float b, float c, float d) {
+        bool first = true;
+        float x = static_cast<float>(-ZahyoHaba_);
+        const float step = ToSingle(2.0L * ZahyoHaba_ / 1000.0L);
+        Stroke s(canvas_);
+        for (int n = 0; n < 1000; ++n) {
+            x = x + step;
+            const TPoint p = Point(x, KyokusenY(a, b, c, d, x));
+            if (first) {
+                first = false;
+                s.MoveTo(p);
+            } else {
+                s.LineTo(p);
+            }
+        }
+    }
+
+    void Sankaku(const FigureTables& t) {
+        const std::array<TPoint, 3> pts{Point(t.Sankaku[0]), Point(t.Sankaku[1]),
+                                        Point(t.Sankaku[2])};
+        canvas_.SetPenColor(clAqua);
+        Outline(canvas_, pts);
+    }
+
+    void Seihokei(const FigureTables& t) {
+        const std::array<TPoint, 4> pts{Point(t.Seihokei[0]), Point(t.Seihokei[1]),
+                                        Point(t.Seihokei[2]), Point(t.Seihokei[3])};
+        canvas_.SetPenColor(clOlive);
+        Outline(canvas_, pts);
+    }
+
+    // Leaves the nose's pen width.
+    void Neko(const FigureTables& t) {
+        canvas_.SetPenColor(clTeal);
+        Stroke s(canvas_);
+        for (const NekoStep& step : kNekoStrokes) {
+            if (step.PenWidth != 0) canvas_.SetPenWidth(step.PenWidth);
+            const TPoint p = Point(NekoPoint(t, step));
+            if (step.Move)
+                s.MoveTo(p);
+            else
+                s.LineTo(p);
+        }
+    }
+
+private:
+    ICanvas& canvas_;
+    const IPaintBox& reference_;
+    int ZahyoHaba_;
+    const Gyoretsu* m_;  // null on the source view
+};
+
+void Start(ICanvas& c) {
+    c.SetBrushStyle(TBrushStyle::bsClear);
+    c.SetPenColor(clFuchsia);
+    c.SetPenWidth(2);
+}
+
+}  // namespace
+
+TZahyoR GyoretsuImage(const Gyoretsu& m, float x, float y) {
+    TZahyoR r;
+    ZahyoR(ToSingle(static_cast<long double>(m.Seibun11) * x +
+                    static_cast<long double>(m.Seibun12) * y),
+           ToSingle(static_cast<long double>(m.Seibun21) * x +
+                    static_cast<long double>(m.Seibun22) * y),
+           r);
+    return r;
+}
+
+float KyokusenY(float a, float b, float c, float d, float x) {
+    const long double X = x;
+    return ToSingle(((a * X) * X) * X + (b * X) * X + c * X + d);
+}
+
+void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, const Gyoretsu& m,
+                  const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
+                  float d) {
+    // Source view: the figures as they are. The curve keeps the colour set
+    // at the start.
+    View src(PaintBox1, PaintBox1, ZahyoHaba, nullptr);
+    Start(src.Canvas());
+    if (checked.Buhin4) src.Kyokusen(a, b, c, d);
+    if (checked.Buhin1) src.Sankaku(t);
+    if (checked.Buhin2) src.Seihokei(t);
+    if (checked.Buhin3) src.Neko(t);
+    src.Canvas().SetPenWidth(1);
+
+    // Transformed view: the image of the grid under the figures, the unit
+    // vectors over them, all mapped with the source view's scale.
+    View dst(PaintBox2, PaintBox1, ZahyoHaba, &m);
+    ICanvas& c2 = dst.Canvas();
+    Start(c2);
+    const float lo = static_cast<float>(-ZahyoHaba), hi = static_cast<float>(ZahyoHaba);
+    Stroke grid(c2);
+    for (int l = -ZahyoHaba; l <= ZahyoHaba; ++l) {
+        const float fl = static_cast<float>(l);
+        const TPoint y1 = dst.Point(lo, fl), y2 = dst.Point(hi, fl);
+        c2.SetPenColor(clYellow);
+        grid.MoveTo(y1);
+        grid.LineTo(y2);
+        const TPoint x1 = dst.Point(fl, lo), x2 = dst.Point(fl, hi);
+        c2.SetPenColor(clLime);
+        grid.MoveTo(x1);
+        grid.LineTo(x2);
+    }
+    if (checked.Buhin4) {
+        // The grid left the pen lime.
+        c2.SetPenColor(clFuchsia);
+        dst.Kyokusen(a, b, c, d);
+    }
+    if (checked.Buhin1) dst.Sankaku(t);
+    if (checked.Buhin2) dst.Seihokei(t);
+    if (checked.Buhin3) dst.Neko(t);
+    // The unit vectors keep whatever width the figures left: 4 after the
+    // cat's nose, 2 otherwise.
+    const TPoint o = PixelPoint(PaintBox1, ZahyoHaba, 0, 0);
+    Stroke e(c2);
+    c2.SetPenColor(clRed);
+    e.MoveTo(o);
+    e.LineTo(PixelPoint(PaintBox1, ZahyoHaba, m.Seibun11, m.Seibun21));
+    c2.SetPenColor(clBlue);
+    e.MoveTo(o);
+    e.LineTo(PixelPoint(PaintBox1, ZahyoHaba, m.Seibun12, m.Seibun22));
+    c2.SetPenWidth(1);
+}

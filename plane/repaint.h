@@ -1,0 +1,42 @@
+#pragma once
+// The figure drawing of the repaint pass: the checked figures on the source
+// view, then the transformed grid, the images of the checked figures and of
+// the two unit vectors on the transformed view. The grid of both views
+// (ZahyoHeimen_Draw) comes before it in every pass.
+
+#include "plane/canvas.h"
+#include "plane/figures.h"
+
+// The matrix (Seibun11 Seibun12; Seibun21 Seibun22).
+struct Gyoretsu {
+    float Seibun11;
+    float Seibun12;
+    float Seibun21;
+    float Seibun22;
+};
+
+// Which figure check boxes are checked: the triangle, the square, the cat
+// and the curve, as the boxes CBxBuhin1 to CBxBuhin4.
+struct BuhinChecked {
+    bool Buhin1;  // Sankaku
+    bool Buhin2;  // Seihokei
+    bool Buhin3;  // the cat
+    bool Buhin4;  // the curve y = ax^3 + bx^2 + cx + d
+};
+
+// The matrix image of (x, y): each coordinate computed in extended precision
+// and stored as single (an infinity when it leaves the single range).
+TZahyoR GyoretsuImage(const Gyoretsu& m, float x, float y);
+
+// The curve value ((a*x)*x)*x + (b*x)*x + c*x + d in extended precision,
+// stored as single.
+float KyokusenY(float a, float b, float c, float d, float x);
+
+// Source half on PaintBox1, then transformed half on PaintBox2. Both leave
+// the brush clear and the pen width 1. A point that has no finite position
+// (curve value, matrix image or pixel position beyond the single range) is
+// never handed to a canvas: it ends the stroke it belongs to, and the next
+// finite point starts a new stroke with a move-to.
+void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, const Gyoretsu& m,
+                  const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
+                  float d);
