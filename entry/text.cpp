@@ -12,24 +12,8 @@ bool InRange(std::string_view text, std::size_t i, unsigned char lo, unsigned ch
     return lo <= b && b <= hi;
 }
 
-// Byte offset of the character with 0-based index `chars`, or text.size()
-// when the text is shorter.
-std::size_t ByteOffset(std::string_view text, std::size_t chars) {
-    std::size_t at = 0;
-    while (chars > 0 && at < text.size()) {
-        at += Utf8CharSize(text, at);
-        --chars;
-    }
-    return at;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
-std::size_t Utf8CharSize(std::string_view text, std::size_t at) noexcept {
+std::size_t MultiByteCharSize(std::string_view text, std::size_t at) {
     const auto b = static_cast<unsigned char>(text[at]);
-    if (b < 0x80) return 1;
     const std::size_t i = at + 1;
     if (b >= 0xC2 && b <= 0xDF) return InRange(text, i, 0x80, 0xBF) ? 2 : 1;
     if (b >= 0xE0 && b <= 0xEF) {
@@ -50,9 +34,33 @@ std::size_t Utf8CharSize(std::string_view text, std::size_t at) noexcept {
     return 1;  // a continuation byte or a byte that never starts a sequence
 }
 
+// Most entry texts are ASCII; keep that case out of a function call.
+inline std::size_t CharSize(std::string_view text, std::size_t at) {
+    return static_cast<unsigned char>(text[at]) < 0x80 ? 1 : MultiByteCharSize(text, at);
+}
+
+// Byte offset of the character with 0-based index `chars`, or text.size()
+// when the text is shorter.
+std::size_t ByteOffset(std::string_view text, std::size_t chars) {
+    std::size_t at = 0;
+    while (chars > 0 && at < text.size()) {
+        at += CharSize(text, at);
+        --chars;
+    }
+    return at;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::size_t Utf8CharSize(std::string_view text, std::size_t at) noexcept {
+    return CharSize(text, at);
+}
+
 std::size_t Utf8Length(std::string_view text) noexcept {
     std::size_t chars = 0;
-    for (std::size_t at = 0; at < text.size(); at += Utf8CharSize(text, at)) ++chars;
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) ++chars;
     return chars;
 }
 
@@ -65,13 +73,13 @@ std::size_t Utf8Pos(std::string_view sub, std::string_view text) noexcept {
     for (std::size_t at = text.find(sub); at != std::string_view::npos;
          at = text.find(sub, at + 1)) {
         while (boundary < at) {
-            boundary += Utf8CharSize(text, boundary);
+            boundary += CharSize(text, boundary);
             ++chars;
         }
         if (boundary != at) continue;  // the match starts inside a character
         const std::size_t end = at + sub.size();
         std::size_t b = at;
-        while (b < end) b += Utf8CharSize(text, b);
+        while (b < end) b += CharSize(text, b);
         if (b == end) return chars + 1;
     }
     return 0;
