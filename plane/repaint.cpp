@@ -10,6 +10,33 @@ namespace {
 
 bool Finite(TPoint p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
+// Beyond this many pixels from the view's corner a single no longer holds
+// every whole pixel.
+constexpr double kSingleWhole = 1 << 24;
+
+// The pixel point of a plane point. Within +-2^24 pixels it is the mapping's
+// own result, rounded from the single-precision position. Farther out, a
+// single would move the point by up to half its spacing (64 pixels at 2^31,
+// an infinity past 3.4e38), turning a segment that crosses the view off its
+// true line; there the position is taken in extended precision, as the
+// mapping computes it before storing it. A plane point without a position
+// keeps none.
+TPoint Pixel(const IPaintBox& reference, int ZahyoHaba, float x, float y) {
+    TPoint pt = PixelPoint(reference, ZahyoHaba, x, y);
+    if (!(std::fabs(pt.X) <= kSingleWhole)) {
+        const TRect r = reference.ClientRect();
+        pt.X = Roundoff(static_cast<long double>(r.Right) * x / ZahyoHaba +
+                        static_cast<long double>(reference.Width()) / 2.0L);
+    }
+    if (!(std::fabs(pt.Y) <= kSingleWhole)) {
+        const TRect r = reference.ClientRect();
+        pt.Y = Roundoff(static_cast<long double>(r.Bottom) * -static_cast<long double>(y) /
+                            ZahyoHaba +
+                        static_cast<long double>(reference.Height()) / 2.0L);
+    }
+    return pt;
+}
+
 // Pen movements on one canvas that keep points without a position off it:
 // such a point ends the stroke, and the next finite point opens a new one.
 class Stroke {
@@ -71,7 +98,7 @@ public:
             x = image.X;
             y = image.Y;
         }
-        return PixelPoint(reference_, ZahyoHaba_, x, y);
+        return Pixel(reference_, ZahyoHaba_, x, y);
     }
     TPoint Point(TZahyoR p) const { return Point(p.X, p.Y); }
 
@@ -193,13 +220,13 @@ void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, con
     if (checked.Buhin3) dst.Neko(t);
     // The unit vectors keep whatever width the figures left: 4 after the
     // cat's nose, 2 otherwise.
-    const TPoint o = PixelPoint(PaintBox1, ZahyoHaba, 0, 0);
+    const TPoint o = Pixel(PaintBox1, ZahyoHaba, 0, 0);
     Stroke e(c2);
     c2.SetPenColor(clRed);
     e.MoveTo(o);
-    e.LineTo(PixelPoint(PaintBox1, ZahyoHaba, m.Seibun11, m.Seibun21));
+    e.LineTo(Pixel(PaintBox1, ZahyoHaba, m.Seibun11, m.Seibun21));
     c2.SetPenColor(clBlue);
     e.MoveTo(o);
-    e.LineTo(PixelPoint(PaintBox1, ZahyoHaba, m.Seibun12, m.Seibun22));
+    e.LineTo(Pixel(PaintBox1, ZahyoHaba, m.Seibun12, m.Seibun22));
     c2.SetPenWidth(1);
 }

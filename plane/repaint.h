@@ -33,10 +33,12 @@ TZahyoR GyoretsuImage(const Gyoretsu& m, float x, float y);
 float KyokusenY(float a, float b, float c, float d, float x);
 
 // Source half on PaintBox1, then transformed half on PaintBox2. Both leave
-// the brush clear and the pen width 1. A point that has no finite position
-// (curve value, matrix image or pixel position beyond the single range) is
-// never handed to a canvas: it ends the stroke it belongs to, and the next
-// finite point starts a new stroke with a move-to.
+// the brush clear and the pen width 1. A curve value or matrix image beyond
+// the single range has no position and is never handed to a canvas: it ends
+// the stroke it belongs to, and the next point with a position starts a new
+// stroke with a move-to. Pixel positions more than 2^24 pixels out are
+// carried in extended precision, so segments towards them keep their true
+// line across the view.
 void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, const Gyoretsu& m,
                   const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
                   float d);

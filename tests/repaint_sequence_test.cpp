@@ -416,12 +416,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"not_a_number", Extreme(kNaN, 1, 0, kNaN, {kNaN, kNaN, 0, 1})}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// With x multiplied by 10^37 a point lands on the view's single range only
-// while |x| < 1.62: the cat loses its right-hand parts and every stroke that
+// With x multiplied by 2*10^38 the image stays in the single range only
+// while |x| < 1.70: the cat loses its right-hand parts and every stroke that
 // runs through them is split, each piece starting with a move of its own.
 TEST_F(PassFixture, CatStrokesThroughPointsWithoutPositionSplitIntoPieces) {
     Params p;
-    p.m = {1e37f, 0, 0, 1};
+    p.m = {2e38f, 0, 0, 1};
     Run(kCatOnly, p);
     const Calls cat = Section(transformed.Calls(), clTeal, clRed);
     const std::string head = "ML" "MLLL";          // Kao1..5 lost
@@ -435,12 +435,12 @@ TEST_F(PassFixture, CatStrokesThroughPointsWithoutPositionSplitIntoPieces) {
     EXPECT_EQ(LastOf(blue, CallKind::LineTo).PenWidth, 4);
 }
 
-// x * 10^37 / 1.5 keeps the points with |x| < 2.43: the triangle's corner at
-// x = 4 is lost, so of its outline only the edge from the apex back to the
-// origin is left; the square's corners are far off but all have a position.
+// x * 10^38 keeps the images with |x| < 3.4: the triangle's corner at x = 4
+// is lost, so of its outline only the edge from the apex back to the origin
+// is left; the square's corners are far off but all have a position.
 TEST_F(PassFixture, OutlineWithACornerWithoutPositionKeepsOnlyTheEdgesAwayFromIt) {
     Params p;
-    p.m = {1e37f / 1.5f, 0, 0, 1};
+    p.m = {1e38f, 0, 0, 1};
     Run({true, true, false, false}, p);
     const Calls triangle = Section(transformed.Calls(), clAqua, clOlive);
     EXPECT_EQ(Count(triangle, CallKind::Polygon), 0);
@@ -451,6 +451,23 @@ TEST_F(PassFixture, OutlineWithACornerWithoutPositionKeepsOnlyTheEdgesAwayFromIt
     const Calls square = Section(transformed.Calls(), clOlive, clRed);
     ASSERT_EQ(Count(square, CallKind::Polygon), 1);
     EXPECT_EQ(LastOf(square, CallKind::Polygon).Points.size(), 4u);
+}
+
+// Every image of this matrix lies on y = x, the pixel line x + y = 420. The
+// far ends, up to 8.4e10 pixels out, keep that exactly; stored as singles
+// they would stray from it by up to thousands of pixels.
+TEST_F(PassFixture, FarImagesKeepTheirExactPixelPositions) {
+    const float big = 99999999.0f;
+    Params p;
+    p.m = {big, big, big, big};
+    Run(kAll, p);
+    double farthest = 0;
+    for (const CanvasCall& c : transformed.Calls())
+        for (TPoint q : c.Points) {
+            ASSERT_EQ(q.X + q.Y, 420) << q.X << ", " << q.Y;
+            farthest = std::fmax(farthest, std::fabs(q.X));
+        }
+    EXPECT_GT(farthest, 8e10);
 }
 
 // ---------------------------------------------------------------- arithmetic
