@@ -1,0 +1,55 @@
+#include "app/toolkit/font.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "app/toolkit/color.h"
+
+QColor ResolveColor(TColor color) {
+    switch (color) {
+        case clWindowText:
+            return QGuiApplication::palette().color(QPalette::WindowText);
+        case clInfoBk:
+            return QGuiApplication::palette().color(QPalette::ToolTipBase);
+        default:
+            return ToQColor(color);
+    }
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont q(QString::fromUtf8(font.Name));
+    // The layout's heights are character heights in pixels, not points.
+    q.setPixelSize(font.Height);
+    q.setBold((font.Style & fsBold) != 0);
+    q.setItalic((font.Style & fsItalic) != 0);
+    return q;
+}
+
+void ApplyFont(QWidget* control, const TFont& font) {
+    control->setFont(ToQFont(font));
+    SetFontColor(control, font.Color);
+}
+
+void SetFontColor(QWidget* control, TColor color) {
+    const QColor c = ResolveColor(color);
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::ButtonText, c);
+    control->setPalette(pal);
+    control->update();
+}
+
+TColor FontColor(const QWidget* control) {
+    return FromQColor(control->palette().color(QPalette::WindowText));
+}
+
+void SetBackgroundColor(QWidget* control, TColor color) {
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::Window, ResolveColor(color));
+    control->setPalette(pal);
+    control->update();
+}
+
+TColor BackgroundColor(const QWidget* control) {
+    return FromQColor(control->palette().color(QPalette::Window));
+}
