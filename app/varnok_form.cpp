@@ -1,10 +1,16 @@
 #include "app/varnok_form.h"
 
+#include "app/toolkit/font.h"
+
 TVarnok_Form* Varnok_Form = nullptr;
 
 TVarnok_Form::TVarnok_Form() {
     SetCaption(QStringLiteral("一次変換"));
     SetColor(clMoneyGreen);
+    // The window's font; every control that names none keeps it.
+    ApplyFont(this, TFont{"ＭＳ Ｐゴシック", 12, 0, clWindowText});
+    // Only the controls take the keyboard focus, never the frame around them.
+    setFocusPolicy(Qt::NoFocus);
     CreateControls();
     BuildTargetTable();
     UpdateExtent();
