@@ -555,6 +555,24 @@ TEST_F(WindowTest, SizedToTextLabelsTakeTheSizeOfTheirText) {
     }
 }
 
+// A control that names no font keeps its parent's, colour included, and
+// follows a later change of it; one with a font of its own keeps that.
+TEST(FontInheritance, AControlWithoutAFontOfItsOwnFollowsItsParents) {
+    QWidget window;
+    TGroupBox group(&window, QStringLiteral("曲線の条件"));
+    group.SetFont(TFont{"ＭＳ Ｐ明朝", 21, 0, clRed});
+    TLabel inheriting(&group);
+    TLabel own(&group);
+    own.SetFont(TFont{"Times New Roman", 32, fsItalic, clMaroon});
+
+    EXPECT_EQ(inheriting.font(), group.font());
+    EXPECT_EQ(inheriting.FontColor(), clRed);
+    group.SetFontColor(clBlue);
+    EXPECT_EQ(inheriting.FontColor(), clBlue);
+    EXPECT_EQ(own.FontColor(), clMaroon);
+    EXPECT_EQ(own.font().pixelSize(), 32);
+}
+
 // ---- Fonts -----------------------------------------------------------------
 
 // What the empty labels will show: entry texts and equations.
