@@ -1,7 +1,183 @@
+// The entry of the eight numbers: targets, keypad, commit, equation, and the
+// reset that gives everything its start values.
+#include "app/toolkit/checkbox.h"
+#include "app/toolkit/label.h"
+#include "app/toolkit/speedbutton.h"
 #include "app/varnok_form.h"
+#include "entry/equation.h"
+#include "entry/evaluate.h"
+#include "entry/floattext.h"
+#include "plane/figures.h"
 
-// Until the activation reset lands: the scale only.
-void TVarnok_Form::Syokika(TObject*) { st.ZahyoHaba = 20; }
+void TVarnok_Form::BuildTargetTable() {
+    Taisyo = {{
+        {SbnKeisuA, LblKeisuA, nullptr, &VarnokState::KeisuA, &TVarnok_Form::SbnKeisuAClick},
+        {SbnKeisuB, LblKeisuB, nullptr, &VarnokState::KeisuB, &TVarnok_Form::SbnKeisuBClick},
+        {SbnKeisuC, LblKeisuC, nullptr, &VarnokState::KeisuC, &TVarnok_Form::SbnKeisuCClick},
+        {SbnKeisuD, LblKeisuD, nullptr, &VarnokState::KeisuD, &TVarnok_Form::SbnKeisuDClick},
+        {SbnSeibun11, LblSeibun11, LblHyoji11, &VarnokState::Seibun11,
+         &TVarnok_Form::SbnSeibun11Click},
+        {SbnSeibun12, LblSeibun12, LblHyoji12, &VarnokState::Seibun12,
+         &TVarnok_Form::SbnSeibun12Click},
+        {SbnSeibun21, LblSeibun21, LblHyoji21, &VarnokState::Seibun21,
+         &TVarnok_Form::SbnSeibun21Click},
+        {SbnSeibun22, LblSeibun22, LblHyoji22, &VarnokState::Seibun22,
+         &TVarnok_Form::SbnSeibun22Click},
+    }};
+}
 
-// Filled when the entry flow lands.
-void TVarnok_Form::BuildTargetTable() {}
+const TVarnok_Form::EntryTarget* TVarnok_Form::CurrentTarget() const {
+    if (st.TaisyoNo < 1 || st.TaisyoNo > 8) return nullptr;
+    return &Taisyo[static_cast<std::size_t>(st.TaisyoNo - 1)];
+}
+
+// ---- activation reset ------------------------------------------------------
+
+void TVarnok_Form::Syokika(TObject* Sender) {
+    st.ZahyoHaba = 20;
+    st.InpSinki = true;
+    st.InpChu = false;
+    st.KeisuA = 0;
+    st.KeisuB = 1;
+    st.KeisuC = 0;
+    st.KeisuD = 0;
+    LblKeisuA->SetText(FloatToStr(st.KeisuA));
+    LblKeisuB->SetText(FloatToStr(st.KeisuB));
+    LblKeisuC->SetText(FloatToStr(st.KeisuC));
+    LblKeisuD->SetText(FloatToStr(st.KeisuD));
+    st.Seibun11 = 1;
+    st.Seibun12 = 0;
+    st.Seibun21 = 0;
+    st.Seibun22 = 1;
+    LblSeibun11->SetText(FloatToStr(st.Seibun11));
+    LblSeibun12->SetText(FloatToStr(st.Seibun12));
+    LblSeibun21->SetText(FloatToStr(st.Seibun21));
+    LblSeibun22->SetText(FloatToStr(st.Seibun22));
+    LblHyoji11->SetText(FloatToStr(st.Seibun11));
+    LblHyoji12->SetText(FloatToStr(st.Seibun12));
+    LblHyoji21->SetText(FloatToStr(st.Seibun21));
+    LblHyoji22->SetText(FloatToStr(st.Seibun22));
+    st.TaisyoNo = 1;
+    // One commit of the first target writes the equation and draws both views;
+    // it leaves the second target selected, which the next steps undo.
+    BtnKetteiClick(Sender);
+    st.TaisyoNo = 1;
+    SbnKeisuA->SetDown(true);
+    SbnKeisuA->SetFontColor(clRed);
+    SbnKeisuB->SetFontColor(clMaroon);
+    CBxBuhin1->SetChecked(false);
+    CBxBuhin2->SetChecked(false);
+    CBxBuhin3->SetChecked(false);
+    CBxBuhin4->SetChecked(true);
+    LoadSankaku(st.Buhin);
+    LoadSeihokei(st.Buhin);
+    NekoZahyo();
+}
+
+// ---- entry targets ---------------------------------------------------------
+
+void TVarnok_Form::SelectTarget(int n) {
+    // While an entry is in progress the target stays; the click only
+    // restores the highlight.
+    if (!st.InpChu) {
+        st.TaisyoNo = n;
+        st.InpSinki = true;
+    }
+    InpTaisyo();
+    InpBtn();
+}
+
+void TVarnok_Form::SbnKeisuAClick(TObject*) { SelectTarget(1); }
+void TVarnok_Form::SbnKeisuBClick(TObject*) { SelectTarget(2); }
+void TVarnok_Form::SbnKeisuCClick(TObject*) { SelectTarget(3); }
+void TVarnok_Form::SbnKeisuDClick(TObject*) { SelectTarget(4); }
+void TVarnok_Form::SbnSeibun11Click(TObject*) { SelectTarget(5); }
+void TVarnok_Form::SbnSeibun12Click(TObject*) { SelectTarget(6); }
+void TVarnok_Form::SbnSeibun21Click(TObject*) { SelectTarget(7); }
+void TVarnok_Form::SbnSeibun22Click(TObject*) { SelectTarget(8); }
+
+void TVarnok_Form::InpTaisyo() {
+    // Both groups are lowered here, so the end state never depends on what
+    // the speed-button groups did with the click.
+    for (TSpeedButton* b : {SbnKeisuA, SbnKeisuB, SbnKeisuC, SbnKeisuD}) b->SetDown(false);
+    for (TSpeedButton* b : {SbnKeisuA, SbnKeisuB, SbnKeisuC, SbnKeisuD}) b->SetFontColor(clMaroon);
+    for (TSpeedButton* b : {SbnSeibun11, SbnSeibun12, SbnSeibun21, SbnSeibun22}) b->SetDown(false);
+    for (TSpeedButton* b : {SbnSeibun11, SbnSeibun12, SbnSeibun21, SbnSeibun22})
+        b->SetFontColor(clMaroon);
+}
+
+void TVarnok_Form::InpBtn() {
+    if (const EntryTarget* t = CurrentTarget()) {
+        t->Button->SetDown(true);
+        t->Button->SetFontColor(clRed);
+    }
+}
+
+// ---- keypad ----------------------------------------------------------------
+
+void TVarnok_Form::TextKey(const char* text, bool accepted) {
+    if (!accepted) return;  // a refused key changes nothing, not even InpKey
+    st.InpKey = text;
+    InpAtai();
+}
+
+void TVarnok_Form::Btn00Click(TObject*) { TextKey("0", true); }
+void TVarnok_Form::Btn01Click(TObject*) { TextKey("1", true); }
+void TVarnok_Form::Btn02Click(TObject*) { TextKey("2", true); }
+void TVarnok_Form::Btn03Click(TObject*) { TextKey("3", true); }
+void TVarnok_Form::Btn04Click(TObject*) { TextKey("4", true); }
+void TVarnok_Form::Btn05Click(TObject*) { TextKey("5", true); }
+void TVarnok_Form::Btn06Click(TObject*) { TextKey("6", true); }
+void TVarnok_Form::Btn07Click(TObject*) { TextKey("7", true); }
+void TVarnok_Form::Btn08Click(TObject*) { TextKey("8", true); }
+void TVarnok_Form::Btn09Click(TObject*) { TextKey("9", true); }
+void TVarnok_Form::BtnMinusClick(TObject*) { TextKey("-", true); }
+void TVarnok_Form::BtnSinClick(TObject*) { TextKey("Sin", st.TaisyoNo >= 5); }
+void TVarnok_Form::BtnCosClick(TObject*) { TextKey("Cos", st.TaisyoNo >= 5); }
+void TVarnok_Form::BtnRootClick(TObject*) { TextKey("√", true); }
+// Not as the first key of an entry.
+void TVarnok_Form::BtnWaruClick(TObject*) { TextKey("／", !st.InpSinki); }
+
+void TVarnok_Form::InpAtai() {
+    st.InpChu = true;
+    const EntryTarget* t = CurrentTarget();
+    if (st.InpSinki && t) t->Value->SetText("");
+    st.InpSinki = false;
+    if (!t) return;
+    t->Value->SetText(t->Value->Text() + st.InpKey);
+    if (t->Mirror) t->Mirror->SetText(t->Value->Text());
+}
+
+void TVarnok_Form::BtnCLRClick(TObject*) {
+    // Only the value label: the mirror keeps its text until the next key.
+    if (const EntryTarget* t = CurrentTarget()) t->Value->SetText("");
+}
+
+// ---- commit ----------------------------------------------------------------
+
+void TVarnok_Form::BtnKetteiClick(TObject* Sender) {
+    st.InpChu = false;
+    const EntryTarget* t = CurrentTarget();
+    if (!t) return;
+    if (t->Value->Text().empty()) t->Value->SetText("0");
+    if (t->Mirror) t->Mirror->SetText(t->Value->Text());
+
+    const float value = AtaiHyoka(t->Value->Text());
+    st.*(t->Parameter) = value;
+    if (value == 0) t->Value->SetText("0");  // -0 too
+    if (t->Mirror) t->Mirror->SetText(t->Value->Text());
+
+    if (st.TaisyoNo < 5) SikiHyoji();
+
+    st.TaisyoNo = st.TaisyoNo % 8 + 1;
+    (this->*Taisyo[static_cast<std::size_t>(st.TaisyoNo - 1)].Select)(Sender);
+    PaintBoxPaint(Sender);
+}
+
+float TVarnok_Form::AtaiHyoka(const std::string& text) { return ::AtaiHyoka(text); }
+
+void TVarnok_Form::SikiHyoji() {
+    LblSiki->SetText(SikiHyojiText({st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD},
+                                   {LblKeisuA->Text(), LblKeisuB->Text(), LblKeisuC->Text(),
+                                    LblKeisuD->Text()}));
+}

@@ -1,6 +1,25 @@
+#include "app/toolkit/checkbox.h"
 #include "app/varnok_form.h"
+#include "plane/figures.h"
 #include "plane/grid.h"
+#include "plane/repaint.h"
 
-void TVarnok_Form::PaintBoxPaint(TObject*) { ZahyoHeimen_Draw(); }
+// The repaint pass: both views whole, from the state as it stands. It draws
+// straight onto the paint boxes' images, also outside a paint request; a box
+// drawn outside its own paint request only schedules the copy to the
+// screen, so the two views never keep asking each other to repaint.
+void TVarnok_Form::PaintBoxPaint(TObject*) {
+    ZahyoHeimen_Draw();
+    Kyokusen_Dsp(st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD);
+}
 
 void TVarnok_Form::ZahyoHeimen_Draw() { ::ZahyoHeimen_Draw(*PaintBox1, *PaintBox2, st.ZahyoHaba); }
+
+void TVarnok_Form::Kyokusen_Dsp(float a, float b, float c, float d) {
+    const Gyoretsu m{st.Seibun11, st.Seibun12, st.Seibun21, st.Seibun22};
+    const BuhinChecked checked{CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
+                               CBxBuhin4->Checked()};
+    ::Kyokusen_Dsp(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, a, b, c, d);
+}
+
+void TVarnok_Form::NekoZahyo() { ::NekoZahyo(st.Buhin); }

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
-// The state of one window: the scale, the parameters and the entry state.
+#include "plane/figures.h"
+
+// The state of one window: the scale, the parameters, the entry state and
+// the figure tables.
 // All zero (false, empty) until the activation reset gives them their values.
 struct VarnokState {
     int ZahyoHaba = 0;
@@ -13,4 +16,7 @@ struct VarnokState {
     bool InpSinki = false;
     bool InpChu = false;
     std::string InpKey;
+
+    // Sankaku, Seihokei, NekoKiten, NekoKao, NekoTen.
+    FigureTables Buhin;
 };
