@@ -63,7 +63,9 @@ expect_pixel() {
 
 # Clicks at the window's client point (X, Y).
 click_at() {
-  xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)) click 1
+  # No --sync: it waits for a motion that never comes when the pointer is
+  # already there; the X server handles the warp before the click anyway.
+  xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2)) click 1
 }
 
 # Waits for the program to end; fails unless its status is 0.
