@@ -22,6 +22,10 @@ QFont ToQFont(const TFont& font) {
     q.setPixelSize(font.Height);
     q.setBold((font.Style & fsBold) != 0);
     q.setItalic((font.Style & fsItalic) != 0);
+    // Every caption is covered by its own face (the substitutes are chosen
+    // for it), so Qt need not build a list of fallback faces for each font:
+    // asking fontconfig for those lists was a fifth of the start-up.
+    q.setStyleStrategy(QFont::NoFontMerging);
     return q;
 }
 
