@@ -14,8 +14,12 @@ void RegisterFontSubstitutions() {
     // same kind, with a CJK face behind the Latin ones.
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
                                {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+    // The fixed-pitch Mincho differs from the proportional one only in the
+    // widths of Latin letters and kana; the one caption in this face is two
+    // kanji, drawn the same by both, so the face already loaded serves and
+    // the program maps one font file less.
     QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"),
-                               {QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho")});
+                               {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")});
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"),
                                {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
