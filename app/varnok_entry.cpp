@@ -33,6 +33,14 @@ const TVarnok_Form::EntryTarget* TVarnok_Form::CurrentTarget() const {
 
 // ---- activation reset ------------------------------------------------------
 
+// The decimal text of each parameter of targets [from, to) into its label.
+void TVarnok_Form::ShowDecimal(int from, int to, TLabel* EntryTarget::*label) {
+    for (int n = from; n < to; ++n) {
+        const EntryTarget& t = Taisyo[static_cast<std::size_t>(n)];
+        (t.*label)->SetText(FloatToStr(st.*(t.Parameter)));
+    }
+}
+
 void TVarnok_Form::Syokika(TObject* Sender) {
     st.ZahyoHaba = 20;
     st.InpSinki = true;
@@ -41,22 +49,13 @@ void TVarnok_Form::Syokika(TObject* Sender) {
     st.KeisuB = 1;
     st.KeisuC = 0;
     st.KeisuD = 0;
-    LblKeisuA->SetText(FloatToStr(st.KeisuA));
-    LblKeisuB->SetText(FloatToStr(st.KeisuB));
-    LblKeisuC->SetText(FloatToStr(st.KeisuC));
-    LblKeisuD->SetText(FloatToStr(st.KeisuD));
+    ShowDecimal(0, 4, &EntryTarget::Value);
     st.Seibun11 = 1;
     st.Seibun12 = 0;
     st.Seibun21 = 0;
     st.Seibun22 = 1;
-    LblSeibun11->SetText(FloatToStr(st.Seibun11));
-    LblSeibun12->SetText(FloatToStr(st.Seibun12));
-    LblSeibun21->SetText(FloatToStr(st.Seibun21));
-    LblSeibun22->SetText(FloatToStr(st.Seibun22));
-    LblHyoji11->SetText(FloatToStr(st.Seibun11));
-    LblHyoji12->SetText(FloatToStr(st.Seibun12));
-    LblHyoji21->SetText(FloatToStr(st.Seibun21));
-    LblHyoji22->SetText(FloatToStr(st.Seibun22));
+    ShowDecimal(4, 8, &EntryTarget::Value);
+    ShowDecimal(4, 8, &EntryTarget::Mirror);
     st.TaisyoNo = 1;
     // One commit of the first target writes the equation and draws both views;
     // it leaves the second target selected, which the next steps undo.

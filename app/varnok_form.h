@@ -148,6 +148,7 @@ private:
     const EntryTarget* CurrentTarget() const;
     void SelectTarget(int n);
     void TextKey(const char* text, bool accepted);
+    void ShowDecimal(int from, int to, TLabel* EntryTarget::*label);
 };
 
 // The main window, stored before it is constructed.
