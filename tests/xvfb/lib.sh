@@ -44,7 +44,8 @@ app_start() {
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   WIN_X=$X
   WIN_Y=$Y
-  sleep 0.5  # first paint
+  # The first paint: the source view's silver outline at its top left corner.
+  wait_pixel 24 21 c0c0c0
 }
 
 screenshot() { import -window root "$XVFB_WORK/shot.png"; }
@@ -53,6 +54,17 @@ screenshot() { import -window root "$XVFB_WORK/shot.png"; }
 pixel() {
   convert "$XVFB_WORK/shot.png" -format "%[hex:p{$((WIN_X + $1)),$((WIN_Y + $2))}]" info: |
     cut -c1-6 | tr "A-F" "a-f"
+}
+
+# Takes screenshots until the client pixel (X, Y) is RRGGBB (a slow machine
+# may take a while to paint); fails after about ten seconds.
+wait_pixel() {
+  for _ in $(seq 100); do
+    screenshot
+    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "pixel ($1, $2) never became $3 (is $(pixel "$1" "$2"))"
 }
 
 expect_pixel() {

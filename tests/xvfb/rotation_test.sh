@@ -21,11 +21,10 @@ k0; kettei             # a = 0
 minus; k1; kettei      # b = -1
 k1; kettei             # c = 1
 k0; kettei             # d = 0
-sleep 0.3
-screenshot
 
 view=576; top=21
 red=ff0000; blue=0000ff
+wait_pixel $((view + 210 - 10)) $((top + 210)) "$blue"
 for d in 5 10 15 19; do
   expect_pixel $((view + 210)) $((top + 210 - d)) "$red" "(red image of (1, 0) upwards)"
   expect_pixel $((view + 210 - d)) $((top + 210)) "$blue" "(blue image of (0, 1) to the left)"

@@ -6,7 +6,7 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 xvfb_start
 app_start "$1"
-screenshot
+wait_pixel $((576 + 231)) $((21 + 189)) ff00ff  # the transformed view painted too
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 # No window manager here: the outer window is the client area.
 [ "$WIDTH" -eq 1024 ] && [ "$HEIGHT" -eq 768 ] && [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] ||
