@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <numbers>
+#include <random>
 #include <vector>
 
 #include "app/toolkit/color.h"
@@ -15,6 +17,8 @@
 #include "plane/figures.h"
 #include "plane/grid.h"
 #include "plane/repaint.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/plain_canvas.h"
 
 namespace {
 
@@ -69,6 +73,13 @@ protected:
         return static_cast<int>(Where(v, [c](TColor p) { return p == c; }).size());
     }
 };
+
+int Differences(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
 
 // A pen point (x, y) is a pixel corner: a 2-pixel line through it covers the
 // pixels x-1 and x, y-1 and y.
@@ -286,6 +297,49 @@ TEST_F(ViewsFixture, QuarterMatrixShrinksTheGridImageToMinusFiveToFive) {
     EXPECT_EQ(At(view2, 60, 210), clBlack);    // the plain axis beyond it
 }
 
+// ------------------------------------------------------- against a plain port
+
+// The paint boxes' canvas leaves out, trims and replaces calls wherever the
+// pixels cannot tell (segments that miss the view, caps beyond it, gentle
+// joins, bands across it); the same pass drawn by a plain port of the calls
+// onto Qt must give the very same images, also in the pass after.
+TEST_F(ViewsFixture, PassGivesExactlyThePixelsOfAPlainPortOfItsCalls) {
+    const float c30 = static_cast<float>(std::cos(std::numbers::pi / 6)),
+                s30 = static_cast<float>(std::sin(std::numbers::pi / 6));
+    std::vector<Params> scenes = {
+        {0, 1, 0, 0, {1, 0, 0, 1}},
+        {0.25f, 0, -3, 0, {c30, -s30, s30, c30}},
+        {0, 1, 0, 0, {1, 0, 0, -1}},
+        {0.25f, 0, -3, 0, {1, 2, 0.5f, 1}},
+        {0, 1, 0, 0, {2, 0, 0, 2}},
+        {-0.5f, 0.5f, 2, -1, {0.25f, 0, 0, 0.25f}},
+        {0, 1, 0, 0, {0, 0, 0, 0}},
+        {0, 0, 0, 0, {-1, 0.5f, 3, -0.25f}},
+    };
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> entry(-3, 3), coefficient(-1, 1);
+    for (int i = 0; i < 40; ++i)
+        scenes.push_back({coefficient(rng) / 4, coefficient(rng), coefficient(rng) * 4,
+                          coefficient(rng) * 8,
+                          {entry(rng), entry(rng), entry(rng), entry(rng)}});
+    PlainBox plain1, plain2;
+    int n = 0;
+    for (const Params& p : scenes)
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(testing::Message() << "scene " << n << ", pass " << round + 1);
+            Pass(kAll, p);
+            plain1.canvas.Begin();
+            plain2.canvas.Begin();
+            ZahyoHeimen_Draw(plain1, plain2, 20);
+            Kyokusen_Dsp(plain1, plain2, 20, p.m, tables, kAll, p.a, p.b, p.c, p.d);
+            plain1.canvas.End();
+            plain2.canvas.End();
+            ASSERT_EQ(Differences(view1, plain1.image), 0);
+            ASSERT_EQ(Differences(view2, plain2.image), 0);
+            n += round;
+        }
+}
+
 // ----------------------------------------------------------- extreme values
 
 // The true curve, sampled as the pass samples it but mapped in double
@@ -423,11 +477,78 @@ TEST_F(ViewsFixture, EightDigitMatrixDrawsEverythingOnTheTrueDiagonal) {
     }
 }
 
-}  // namespace
+// ------------------------------------------------------------ the window
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+// The real window after its activation reset: y = x^2, the identity, the
+// curve box checked, the tables loaded.
+class WindowViews : public FormFixture {
+protected:
+    static TColor At(TPaintBox* box, int x, int y) {
+        return FromQColor(box->Image().pixelColor(x, y));
+    }
+    static int Count(TPaintBox* box, TColor c) {
+        const QImage& v = box->Image();
+        int n = 0;
+        for (int y = 0; y < v.height(); ++y)
+            for (int x = 0; x < v.width(); ++x) n += FromQColor(v.pixelColor(x, y)) == c;
+        return n;
+    }
+    // Pixels of colour c on the left that are not c on the right, and the
+    // other way round, leaving out what the unit vectors cover on the right.
+    int Mismatches(TColor c) {
+        const QImage left = form->PaintBox1->Image().copy(), right = form->PaintBox2->Image().copy();
+        int n = 0;
+        for (int y = 0; y < 420; ++y)
+            for (int x = 0; x < 420; ++x) {
+                const TColor r = FromQColor(right.pixelColor(x, y));
+                if (r == clRed || r == clBlue) continue;
+                n += (FromQColor(left.pixelColor(x, y)) == c) != (r == c);
+            }
+        return n;
+    }
+};
+
+TEST_F(WindowViews, ClickingAFigureBoxDrawsItOnBothViewsAndClickingAgainRemovesIt) {
+    struct Case {
+        const char* what;
+        TCheckBox* TVarnok_Form::*box;
+        TColor color;
+        bool atStart;
+    };
+    const Case cases[] = {
+        {"triangle", &TVarnok_Form::CBxBuhin1, clAqua, false},
+        {"square", &TVarnok_Form::CBxBuhin2, clOlive, false},
+        {"cat", &TVarnok_Form::CBxBuhin3, clTeal, false},
+        {"curve", &TVarnok_Form::CBxBuhin4, clFuchsia, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TCheckBox* box = form->*c.box;
+        ASSERT_EQ(box->Checked(), c.atStart);
+        for (int click = 0; click < 2; ++click) {
+            Click(box);
+            const bool shown = box->Checked();
+            ASSERT_NE(shown, c.atStart == (click == 0)) << "the click did not toggle the box";
+            EXPECT_EQ(Count(form->PaintBox1, c.color) > 0, shown);
+            EXPECT_EQ(Count(form->PaintBox2, c.color) > 0, shown);
+        }
+    }
 }
+
+TEST_F(WindowViews, AfterTheResetEachCheckedFigureCoversTheSamePixelsOnBothViews) {
+    EXPECT_GT(Count(form->PaintBox1, clFuchsia), 500) << "the parabola from the start";
+    EXPECT_EQ(Mismatches(clFuchsia), 0);
+    Click(form->CBxBuhin1);
+    Click(form->CBxBuhin2);
+    Click(form->CBxBuhin3);
+    for (TColor c : {clFuchsia, clAqua, clOlive, clTeal}) {
+        SCOPED_TRACE(c);
+        EXPECT_GT(Count(form->PaintBox1, c), 50);
+        EXPECT_EQ(Mismatches(c), 0);
+    }
+    // The unit vectors are 4 pixels wide with the cat: the red one covers
+    // rows 208 to 211 just right of the centre.
+    for (int row = 208; row <= 211; ++row) EXPECT_EQ(At(form->PaintBox2, 220, row), clRed) << row;
+}
+
+}  // namespace

@@ -98,29 +98,132 @@ QPainter& TCanvas::Painter() {
     return painter_;
 }
 
-void TCanvas::ApplyPen() {
-    if (!penDirty_) return;
+void TCanvas::ApplyPen(bool flatCaps, bool bevelJoins) {
+    if (!penDirty_ && flatCaps == flatCaps_ && bevelJoins == bevelJoins_) return;
     QPen pen(ToQColor(penColor_));
     pen.setWidth(penWidth_);
     if (penWidth_ > 1) {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setCapStyle(flatCaps ? Qt::FlatCap : Qt::RoundCap);
+        pen.setJoinStyle(bevelJoins ? Qt::BevelJoin : Qt::RoundJoin);
     }
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     penDirty_ = false;
+    flatCaps_ = flatCaps;
+    bevelJoins_ = bevelJoins;
 }
 
+namespace {
+
+// Pixels are coloured where their centres fall inside the outline that Qt
+// builds. A round join and a bevel join differ only in the sliver between
+// the chord across the outer corner and the arc round the vertex; its
+// points lie between r*cos(t/2) and r from the vertex (r half the pen's
+// width, t the turn). The vertices are whole pixels, so pixel centres sit at
+// half-integer offsets from them: if r*cos(t/2) is beyond the farthest centre
+// within reach of the arc, no centre is in the sliver and the cheaper bevel
+// colours the same pixels. The slack covers Qt's approximation of the arc
+// and its fixed-point coordinates.
+constexpr double kJoinSlack = 0.06;
+
+// The least cos(t) of a gentle turn for a pen of even width, or 2 (no turn
+// is gentle) for widths this is not worked out for.
+double GentleTurnLimit(int width) {
+    static double limits[17] = {};
+    if (width < 2 || width > 16 || width % 2 != 0) return 2;
+    double& limit = limits[width];
+    if (limit == 0) {
+        const double r = width / 2.0;
+        double reach = 0;
+        for (int i = -width; i < width; ++i)
+            for (int j = -width; j < width; ++j) {
+                const double d = std::hypot(i + 0.5, j + 0.5);
+                if (d <= r + kJoinSlack) reach = std::max(reach, d);
+            }
+        const double half = (reach + kJoinSlack) / r;  // least cos(t/2)
+        limit = 2 * half * half - 1;
+    }
+    return limit;
+}
+
+bool GentleTurns(const QVector<QPoint>& run, int width) {
+    const double limit = GentleTurnLimit(width);
+    if (limit > 1) return false;
+    for (qsizetype i = 1; i + 1 < run.size(); ++i) {
+        const QPoint u = run[i] - run[i - 1], v = run[i + 1] - run[i];
+        const double dot = double(u.x()) * v.x() + double(u.y()) * v.y();
+        const double uu = double(u.x()) * u.x() + double(u.y()) * u.y();
+        const double vv = double(v.x()) * v.x() + double(v.y()) * v.y();
+        if (dot < limit * std::sqrt(uu * vv)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// A point farther outside the image than the pen reaches: a cap there
+// colours nothing.
+bool TCanvas::Hidden(QPoint q) const {
+    const int m = penWidth_ + 2;
+    return q.x() < -m || q.x() > image_.width() + m || q.y() < -m || q.y() > image_.height() + m;
+}
+
+// Runs are what costs: a round cap or join is a curve that Qt builds and
+// flattens, a thin line is walked pixel by pixel from end to end. Where the
+// pixels cannot tell, cheaper calls give exactly the same ones: a run whose
+// two ends are both hidden is drawn with flat caps (the stroker builds the
+// same edges, only the caps are left out), a run that turns gently at every
+// vertex with bevel joins (see GentleTurns), and a lone horizontal or
+// vertical segment that crosses the whole image is the band of rows or
+// columns its pen covers. (Qt draws a single line with flat caps by another
+// rasterizer, with slightly different pixels, so a flat-capped run of two
+// points goes to Qt as a polyline.)
 void TCanvas::FlushRun() {
     if (run_.size() >= 2) {
         QPainter& p = Painter();
-        ApplyPen();
-        if (run_.size() == 2)
-            p.drawLine(run_[0], run_[1]);
-        else
+        const bool capsHidden = Hidden(run_.front()) && Hidden(run_.back());
+        const QPoint a = run_[0], b = run_[1];
+        const bool axis = run_.size() == 2 && (a.x() == b.x() || a.y() == b.y());
+        if (capsHidden && axis && (penWidth_ == 1 || penWidth_ % 2 == 0)) {
+            // Both ends hidden and the segment not wholly outside: it runs
+            // across the image. A pen of width w covers w rows (columns)
+            // centred on the line, one row for the thin pen.
+            const int from = penWidth_ == 1 ? 0 : penWidth_ / 2;
+            if (a.y() == b.y())
+                FillBand(QRect(0, a.y() - from, image_.width(), penWidth_));
+            else
+                FillBand(QRect(a.x() - from, 0, penWidth_, image_.height()));
+        } else if (run_.size() == 2 && !capsHidden) {
+            ApplyPen();
+            p.drawLine(a, b);
+        } else {
+            const bool wide = penWidth_ > 1;
+            ApplyPen(wide && capsHidden, wide && run_.size() > 2 && GentleTurns(run_, penWidth_));
             p.drawPolyline(run_.constData(), static_cast<int>(run_.size()));
+        }
     }
     run_.clear();
+}
+
+// The pixels of r in the pen's colour. A band one or two pixels across is
+// hundreds of one-pixel spans to Qt; written straight into the image it
+// costs a store per pixel. The painter draws into the same buffer at once
+// (the image is not shared while the painter is active: it is ended before
+// the image is handed out), so the order of everything drawn is kept.
+void TCanvas::FillBand(QRect r) {
+    r &= image_.rect();
+    if (r.isEmpty()) return;
+    if (image_.depth() != 32) {
+        Painter().fillRect(r, ToQColor(penColor_));
+        return;
+    }
+    const QRgb v = ToQColor(penColor_).rgba();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = r.left(); x <= r.right(); ++x) row[x] = v;
+    }
 }
 
 void TCanvas::Flush() {
@@ -128,11 +231,29 @@ void TCanvas::Flush() {
     if (painter_.isActive()) painter_.end();
 }
 
+// True when no point of a-b comes within the pen's reach of the image, so
+// that drawing it would colour nothing: most often both ends lie past the
+// same edge; otherwise the segment may still pass by a corner.
 bool TCanvas::Outside(TPoint a, TPoint b) const {
     const double m = penWidth_ + 2;
-    const double w = image_.width(), h = image_.height();
-    return (a.X < -m && b.X < -m) || (a.X > w + m && b.X > w + m) || (a.Y < -m && b.Y < -m) ||
-           (a.Y > h + m && b.Y > h + m);
+    const double left = -m, top = -m, right = image_.width() + m, bottom = image_.height() + m;
+    if ((a.X < left && b.X < left) || (a.X > right && b.X > right) || (a.Y < top && b.Y < top) ||
+        (a.Y > bottom && b.Y > bottom))
+        return true;
+    // Liang-Barsky: the part of the segment within the widened image.
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.X - left, right - a.X, a.Y - top, bottom - a.Y};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) continue;  // parallel to that edge, and inside it (see above)
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 > t1;
 }
 
 // One segment on its own (no polyline run): clipped when an end is far off.

@@ -10,9 +10,13 @@
 
 // A canvas over an off-screen image. It keeps one painter open between calls
 // (opening one per call costs more than the drawing) and collects runs of
-// line-tos into one polyline. Segments wholly past an edge of the image are
-// skipped, and segments with far-off ends are clipped in double precision
-// before they reach Qt, whose raster engine misdraws huge coordinates.
+// line-tos into one polyline. Segments that pass the image beyond the pen's
+// reach are skipped, and where the pixels cannot tell the difference runs go
+// to Qt by cheaper calls (flat caps beyond the image, bevel joins at gentle
+// turns, bands for lines straight across): the image is exactly what a plain
+// painter given every segment would draw. Segments with far-off ends are
+// clipped in double precision before they reach Qt, whose raster engine
+// misdraws huge coordinates.
 class TCanvas final : public ICanvas {
 public:
     // onDraw runs after every drawing call (the owner schedules a repaint).
@@ -39,7 +43,9 @@ public:
 private:
     QPainter& Painter();
     void FlushRun();
-    void ApplyPen();
+    void ApplyPen(bool flatCaps = false, bool bevelJoins = false);
+    bool Hidden(QPoint q) const;
+    void FillBand(QRect r);
     void DrawSegment(TPoint a, TPoint b);
     bool Outside(TPoint a, TPoint b) const;
 
@@ -52,5 +58,7 @@ private:
     TColor brushColor_ = clWhite;
     TPoint pos_{0, 0};
     bool penDirty_ = true;
+    bool flatCaps_ = false;  // the cap and join style of the pen last handed to Qt
+    bool bevelJoins_ = false;
     QVector<QPoint> run_;  // pending polyline, first point included
 };

@@ -1,0 +1,232 @@
+// One full repaint pass (grid of both views, then every figure checked) on
+// the paint boxes' own surfaces, beside the same calls drawn by a plain port:
+// one QPainter per view, every segment handed to Qt as it is, the same pens.
+// Before timing, both must give exactly the same pixels. The program ends
+// with one line per scene: pass/plain <scene>: <ratio of the medians>.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/toolkit/paintbox.h"
+#include "plane/figures.h"
+#include "plane/grid.h"
+#include "plane/repaint.h"
+#include "tests/support/plain_canvas.h"
+
+namespace {
+
+struct Scene {
+    const char* name;
+    Gyoretsu m;
+    float a, b, c, d;
+};
+
+const float kCos30 = static_cast<float>(std::cos(std::numbers::pi / 6));
+const float kSin30 = static_cast<float>(std::sin(std::numbers::pi / 6));
+
+const Scene kScenes[] = {
+    {"identity", {1, 0, 0, 1}, 0, 1, 0, 0},                            // y = x^2
+    {"rotation30", {kCos30, -kSin30, kSin30, kCos30}, 0.25f, 0, -3, 0},  // y = x^3/4 - 3x
+};
+
+constexpr BuhinChecked kAll{true, true, true, true};
+constexpr int kHaba = 20;
+
+struct Surfaces {
+    Surfaces() {
+        for (TPaintBox* b : {&box1, &box2}) {
+            b->SetBounds(0, 0, 420, 420);
+            b->show();  // a hidden widget gets its size only when shown
+        }
+        LoadSankaku(tables);
+        LoadSeihokei(tables);
+        NekoZahyo(tables);
+    }
+
+    void Pass(const Scene& s) {
+        ZahyoHeimen_Draw(box1, box2, kHaba);
+        Kyokusen_Dsp(box1, box2, kHaba, s.m, tables, kAll, s.a, s.b, s.c, s.d);
+        box1.QtCanvas().Flush();
+        box2.QtCanvas().Flush();
+    }
+
+    void Plain(const Scene& s) {
+        plain1.canvas.Begin();
+        plain2.canvas.Begin();
+        ZahyoHeimen_Draw(plain1, plain2, kHaba);
+        Kyokusen_Dsp(plain1, plain2, kHaba, s.m, tables, kAll, s.a, s.b, s.c, s.d);
+        plain1.canvas.End();
+        plain2.canvas.End();
+    }
+
+    TPaintBox box1{nullptr}, box2{nullptr};
+    PlainBox plain1, plain2;
+    FigureTables tables;
+};
+
+Surfaces* surfaces = nullptr;
+
+// Each iteration draws the scene once by the pass and once by the plain
+// port, in alternating order, and times both: the two medians then come
+// from the same moments of the run, so a change in the machine's load
+// (other programs, clock changes) cannot fall on one side only.
+void BM_Repaint(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const Scene& s = kScenes[state.range(0)];
+    state.SetLabel(s.name);
+    double pass = 0, plain = 0;
+    bool passFirst = true;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (passFirst) surfaces->Pass(s); else surfaces->Plain(s);
+        const auto t1 = Clock::now();
+        if (passFirst) surfaces->Plain(s); else surfaces->Pass(s);
+        const auto t2 = Clock::now();
+        const double first = std::chrono::duration<double>(t1 - t0).count();
+        const double second = std::chrono::duration<double>(t2 - t1).count();
+        (passFirst ? pass : plain) += first;
+        (passFirst ? plain : pass) += second;
+        state.SetIterationTime(first + second);
+        passFirst = !passFirst;
+    }
+    // Microseconds per iteration.
+    state.counters["pass_us"] = benchmark::Counter(pass * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["plain_us"] =
+        benchmark::Counter(plain * 1e6, benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_Repaint)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+int Differences(const QImage& a, const QImage& b, int* firstX, int* firstY) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::memcmp(ra, rb, sizeof(QRgb) * static_cast<std::size_t>(a.width())) == 0) continue;
+        for (int x = 0; x < a.width(); ++x)
+            if (ra[x] != rb[x] && n++ == 0) *firstX = x, *firstY = y;
+    }
+    return n;
+}
+
+bool SameAfterPass(Surfaces& s, const Scene& scene) {
+    s.Pass(scene);
+    s.Plain(scene);
+    const QImage* pass[] = {&s.box1.Image(), &s.box2.Image()};
+    const QImage* plain[] = {&s.plain1.image, &s.plain2.image};
+    bool same = true;
+    for (int v = 0; v < 2; ++v) {
+        int x = -1, y = -1;
+        const int n = Differences(*pass[v], *plain[v], &x, &y);
+        if (n != 0) {
+            std::fprintf(stderr, "%s, view %d: %d pixels differ, first at (%d, %d)\n", scene.name,
+                         v + 1, n, x, y);
+            same = false;
+        }
+    }
+    return same;
+}
+
+// The timed scenes twice each, so that what a pass leaves on the canvases is
+// covered too, then a few hundred more: reflections, singular and random
+// matrices with random curves, all within the range where Qt itself draws
+// true lines.
+bool SamePixels(Surfaces& s) {
+    std::vector<Scene> scenes;
+    for (const Scene& scene : kScenes) scenes.insert(scenes.end(), 2, scene);
+    scenes.push_back({"reflection", {1, 0, 0, -1}, 0, 1, 0, 0});
+    scenes.push_back({"singular", {1, 2, 0.5f, 1}, 0.25f, 0, -3, 0});
+    scenes.push_back({"double", {2, 0, 0, 2}, 0, 1, 0, 0});
+    scenes.push_back({"quarter", {0.25f, 0, 0, 0.25f}, -0.5f, 0.5f, 2, -1});
+    scenes.push_back({"zero", {0, 0, 0, 0}, 0, 1, 0, 0});
+    std::mt19937 rng(20);
+    std::uniform_real_distribution<float> entry(-3, 3), coefficient(-1, 1);
+    for (int i = 0; i < 300; ++i)
+        scenes.push_back({"random",
+                          {entry(rng), entry(rng), entry(rng), entry(rng)},
+                          coefficient(rng) / 4,
+                          coefficient(rng),
+                          coefficient(rng) * 4,
+                          coefficient(rng) * 8});
+    bool same = true;
+    for (const Scene& scene : scenes) same = SameAfterPass(s, scene) && same;
+    return same;
+}
+
+// Keeps the medians of the two timings of every scene as they are reported.
+class MedianReporter final : public benchmark::ConsoleReporter {
+public:
+    struct Medians {
+        double pass = 0, plain = 0;
+    };
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
+            const auto pass = r.counters.find("pass_us");
+            const auto plain = r.counters.find("plain_us");
+            if (pass != r.counters.end() && plain != r.counters.end())
+                medians[r.run_name.args] = {pass->second.value, plain->second.value};
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, Medians> medians;
+};
+
+bool Given(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    // Medians need repetitions; unless told otherwise, 31 short ones in
+    // random order, so that changes in the machine's load fall on both sides.
+    std::vector<char*> args(argv, argv + argc);
+    std::string reps = "--benchmark_repetitions=31";
+    std::string only = "--benchmark_report_aggregates_only=true";
+    std::string shuffle = "--benchmark_enable_random_interleaving=true";
+    std::string minTime = "--benchmark_min_time=0.1";
+    if (!Given(argc, argv, "--benchmark_repetitions")) {
+        args.push_back(reps.data());
+        if (!Given(argc, argv, "--benchmark_report_aggregates_only")) args.push_back(only.data());
+    }
+    if (!Given(argc, argv, "--benchmark_enable_random_interleaving")) args.push_back(shuffle.data());
+    if (!Given(argc, argv, "--benchmark_min_time")) args.push_back(minTime.data());
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+
+    Surfaces s;
+    surfaces = &s;
+    if (!SamePixels(s)) {
+        std::fprintf(stderr, "the pass and the plain port draw different pixels\n");
+        return 1;
+    }
+
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    for (std::size_t i = 0; i < std::size(kScenes); ++i) {
+        const auto m = reporter.medians.find(std::to_string(i));
+        if (m == reporter.medians.end() || m->second.plain <= 0) continue;
+        std::printf("pass/plain %s: %.3f\n", kScenes[i].name, m->second.pass / m->second.plain);
+    }
+    return 0;
+}
