@@ -398,7 +398,7 @@ TEST_P(ExtremeParams, NoPointWithoutPositionReachesACanvasAndBothHalvesStillEnd)
         }
 }
 
-const Params Extreme(float a, float b, float c, float d, Gyoretsu m) { return {a, b, c, d, m}; }
+Params Extreme(float a, float b, float c, float d, Gyoretsu m) { return {a, b, c, d, m}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ExtremeParams,
