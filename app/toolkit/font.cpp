@@ -36,6 +36,11 @@ void ApplyFont(QWidget* control, const TFont& font) {
 
 void SetFontColor(QWidget* control, TColor color) {
     const QColor c = ResolveColor(color);
+    // The target buttons are all given their colour again on every selection;
+    // only a real change is worth a repaint.
+    if (control->palette().color(QPalette::WindowText) == c &&
+        control->palette().color(QPalette::ButtonText) == c)
+        return;
     QPalette pal = control->palette();
     pal.setColor(QPalette::WindowText, c);
     pal.setColor(QPalette::ButtonText, c);
