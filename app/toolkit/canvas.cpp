@@ -77,11 +77,30 @@ void TCanvas::SetPenColor(TColor color) {
     penDirty_ = true;
 }
 
+namespace {
+
+// round(w * scale), halves away from zero, and never thinner than 1.
+int ScaledWidth(int width, double scale) {
+    if (scale == 1) return width;
+    return std::max(1, static_cast<int>(std::floor(width * scale + 0.5)));
+}
+
+}  // namespace
+
 void TCanvas::SetPenWidth(int width) {
     width = std::max(width, 1);
     if (width == penWidth_) return;
     FlushRun();
     penWidth_ = width;
+    pen_ = ScaledWidth(width, penScale_);
+    penDirty_ = true;
+}
+
+void TCanvas::SetPenScale(double scale) {
+    if (!(scale > 0) || scale == penScale_) return;
+    FlushRun();
+    penScale_ = scale;
+    pen_ = ScaledWidth(penWidth_, scale);
     penDirty_ = true;
 }
 
@@ -101,8 +120,8 @@ QPainter& TCanvas::Painter() {
 void TCanvas::ApplyPen(bool flatCaps, bool bevelJoins) {
     if (!penDirty_ && flatCaps == flatCaps_ && bevelJoins == bevelJoins_) return;
     QPen pen(ToQColor(penColor_));
-    pen.setWidth(penWidth_);
-    if (penWidth_ > 1) {
+    pen.setWidth(pen_);
+    if (pen_ > 1) {
         pen.setCapStyle(flatCaps ? Qt::FlatCap : Qt::RoundCap);
         pen.setJoinStyle(bevelJoins ? Qt::BevelJoin : Qt::RoundJoin);
     }
@@ -164,7 +183,7 @@ bool GentleTurns(const QVector<QPoint>& run, int width) {
 // A point farther outside the image than the pen reaches: a cap there
 // colours nothing.
 bool TCanvas::Hidden(QPoint q) const {
-    const int m = penWidth_ + 2;
+    const int m = pen_ + 2;
     return q.x() < -m || q.x() > image_.width() + m || q.y() < -m || q.y() > image_.height() + m;
 }
 
@@ -184,21 +203,21 @@ void TCanvas::FlushRun() {
         const bool capsHidden = Hidden(run_.front()) && Hidden(run_.back());
         const QPoint a = run_[0], b = run_[1];
         const bool axis = run_.size() == 2 && (a.x() == b.x() || a.y() == b.y());
-        if (capsHidden && axis && (penWidth_ == 1 || penWidth_ % 2 == 0)) {
+        if (capsHidden && axis && (pen_ == 1 || pen_ % 2 == 0)) {
             // Both ends hidden and the segment not wholly outside: it runs
             // across the image. A pen of width w covers w rows (columns)
             // centred on the line, one row for the thin pen.
-            const int from = penWidth_ == 1 ? 0 : penWidth_ / 2;
+            const int from = pen_ == 1 ? 0 : pen_ / 2;
             if (a.y() == b.y())
-                FillBand(QRect(0, a.y() - from, image_.width(), penWidth_));
+                FillBand(QRect(0, a.y() - from, image_.width(), pen_));
             else
-                FillBand(QRect(a.x() - from, 0, penWidth_, image_.height()));
+                FillBand(QRect(a.x() - from, 0, pen_, image_.height()));
         } else if (run_.size() == 2 && !capsHidden) {
             ApplyPen();
             p.drawLine(a, b);
         } else {
-            const bool wide = penWidth_ > 1;
-            ApplyPen(wide && capsHidden, wide && run_.size() > 2 && GentleTurns(run_, penWidth_));
+            const bool wide = pen_ > 1;
+            ApplyPen(wide && capsHidden, wide && run_.size() > 2 && GentleTurns(run_, pen_));
             p.drawPolyline(run_.constData(), static_cast<int>(run_.size()));
         }
     }
@@ -235,7 +254,7 @@ void TCanvas::Flush() {
 // that drawing it would colour nothing: most often both ends lie past the
 // same edge; otherwise the segment may still pass by a corner.
 bool TCanvas::Outside(TPoint a, TPoint b) const {
-    const double m = penWidth_ + 2;
+    const double m = pen_ + 2;
     const double left = -m, top = -m, right = image_.width() + m, bottom = image_.height() + m;
     if ((a.X < left && b.X < left) || (a.X > right && b.X > right) || (a.Y < top && b.Y < top) ||
         (a.Y > bottom && b.Y > bottom))
@@ -259,9 +278,10 @@ bool TCanvas::Outside(TPoint a, TPoint b) const {
 // One segment on its own (no polyline run): clipped when an end is far off.
 void TCanvas::DrawSegment(TPoint a, TPoint b) {
     if (!Finite(a) || !Finite(b) || Outside(a, b)) return;
+    // Beyond the reach of the widest pen too, whatever the scale.
+    const double margin = std::max<double>(kClipMargin, pen_);
     if ((Far(a) || Far(b)) &&
-        !Clip(a, b, -kClipMargin, -kClipMargin, image_.width() + kClipMargin,
-              image_.height() + kClipMargin))
+        !Clip(a, b, -margin, -margin, image_.width() + margin, image_.height() + margin))
         return;
     QPainter& p = Painter();
     ApplyPen();
@@ -276,7 +296,7 @@ void TCanvas::Rectangle(TRect r) {
     if (brushStyle_ == TBrushStyle::bsSolid) p.fillRect(QRect(r.Left, r.Top, w, h), ToQColor(brushColor_));
     // The outline covers the border pixels themselves, inside the rectangle.
     const QColor pen = ToQColor(penColor_);
-    const int t = std::min({penWidth_, w, h});
+    const int t = std::min({pen_, w, h});
     p.fillRect(QRect(r.Left, r.Top, w, t), pen);
     p.fillRect(QRect(r.Left, r.Bottom - t, w, t), pen);
     p.fillRect(QRect(r.Left, r.Top, t, h), pen);
@@ -299,7 +319,7 @@ void TCanvas::LineTo(TPoint p) {
     if (from == p) {
         // Qt draws nothing for a zero-length round-capped line; the contract
         // is a round dot of the pen's width.
-        if (penWidth_ > 1 && !Outside(from, p)) {
+        if (pen_ > 1 && !Outside(from, p)) {
             FlushRun();
             QPainter& qp = Painter();
             ApplyPen();

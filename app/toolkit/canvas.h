@@ -32,6 +32,16 @@ public:
     void LineTo(TPoint p) override;
     void Polygon(std::span<const TPoint> points) override;
 
+    // Device pixels per layout pixel: the views are drawn at the screen's own
+    // pixels, so every position they are handed is a device pixel already,
+    // and only the pen widths the pass names (1, 2, 4) are widened here, to
+    // round(w * scale), halves away from zero. PenWidth stays the width the
+    // pass set. At scale 1 nothing changes.
+    void SetPenScale(double scale);
+    double PenScale() const { return penScale_; }
+    // The width in device pixels of the pen the pass set.
+    int DevicePenWidth() const { return pen_; }
+
     TColor PenColor() const { return penColor_; }
     TBrushStyle BrushStyle() const { return brushStyle_; }
     TPoint PenPos() const { return pos_; }
@@ -54,6 +64,8 @@ private:
     QPainter painter_;
     TColor penColor_ = clBlack;
     int penWidth_ = 1;
+    double penScale_ = 1;
+    int pen_ = 1;  // penWidth_ in device pixels
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
     TColor brushColor_ = clWhite;
     TPoint pos_{0, 0};

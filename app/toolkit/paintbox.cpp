@@ -18,12 +18,41 @@ void TPaintBox::SetBounds(int left, int top, int width, int height) {
     setGeometry(left, top, width, height);
 }
 
-void TPaintBox::resizeEvent(QResizeEvent*) {
+QSize TPaintBox::DeviceSize() const {
+    const qreal r = devicePixelRatioF();
+    if (r == 1) return size();
+    return QSize(qRound(width() * r), qRound(height() * r));
+}
+
+void TPaintBox::SetZoom(double zoom) {
+    if (!(zoom > 0) || zoom == zoom_) return;
+    zoom_ = zoom;
+    FitImage();
+    update();
+}
+
+bool TPaintBox::FitImage() {
+    canvas_.SetPenScale(DeviceScale());
+    const QSize device = DeviceSize();
+    if (image_.size() == device) return false;
     canvas_.Flush();
-    QImage bigger(size(), QImage::Format_RGB32);
+    QImage bigger(device, QImage::Format_RGB32);
     bigger.fill(ToQColor(color_));
     QPainter(&bigger).drawImage(0, 0, image_);
     image_.swap(bigger);
+    return true;
+}
+
+void TPaintBox::resizeEvent(QResizeEvent*) { FitImage(); }
+
+bool TPaintBox::event(QEvent* event) {
+    // Moved to a screen of another device pixel ratio: the pixels of the
+    // image are the wrong size now; the next paint request redraws them.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        if (FitImage()) imageFresh_ = false;
+        update();
+    }
+    return QWidget::event(event);
 }
 
 void TPaintBox::SetColor(TColor color) {
@@ -44,6 +73,9 @@ void TPaintBox::Drawn() {
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
+    // The ratio may also change without a screen change event (the system's
+    // scaling set anew): an image of the wrong size is never shown as it is.
+    if (FitImage()) imageFresh_ = false;
     if (!imageFresh_ && OnPaint) {
         inPaint_ = true;
         canvas_.SetBrushColor(color_);
@@ -52,7 +84,13 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     }
     imageFresh_ = false;
     canvas_.Flush();
-    QPainter(this).drawImage(0, 0, image_);
+    QPainter p(this);
+    if (image_.size() == size())
+        p.drawImage(0, 0, image_);
+    else
+        // Device pixels onto the box's own area: one image pixel to one
+        // screen pixel, nothing stretched.
+        p.drawImage(QRectF(0, 0, width(), height()), image_);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

@@ -4,13 +4,15 @@
 // other as one polyline (so the curve is one), nothing skipped or clipped,
 // the same pens (width over 1: round caps and joins; no antialiasing) and
 // the same round dot for a line of length zero. Only for coordinates within
-// the range where Qt itself draws true lines.
+// the range where Qt itself draws true lines. At a device scale other than 1
+// every pen is round(w * scale) wide, halves away from zero.
 
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "app/toolkit/color.h"
@@ -18,7 +20,7 @@
 
 class PlainCanvas final : public ICanvas {
 public:
-    explicit PlainCanvas(QImage& image) : image_(image) {}
+    explicit PlainCanvas(QImage& image, double scale = 1) : image_(image), scale_(scale) {}
 
     void Begin() {
         painter_.begin(&image_);
@@ -41,6 +43,9 @@ public:
         ApplyPen();
     }
     int PenWidth() const override { return penWidth_; }
+    int DeviceWidth() const {
+        return std::max(1, static_cast<int>(std::floor(penWidth_ * scale_ + 0.5)));
+    }
     void SetBrushStyle(TBrushStyle style) override { brush_ = style; }
     void SetBrushColor(TColor color) { brushColor_ = color; }
 
@@ -50,7 +55,7 @@ public:
         if (brush_ == TBrushStyle::bsSolid)
             painter_.fillRect(QRect(r.Left, r.Top, w, h), ToQColor(brushColor_));
         const QColor pen = ToQColor(penColor_);
-        const int t = std::min({penWidth_, w, h});
+        const int t = std::min({DeviceWidth(), w, h});
         painter_.fillRect(QRect(r.Left, r.Top, w, t), pen);
         painter_.fillRect(QRect(r.Left, r.Bottom - t, w, t), pen);
         painter_.fillRect(QRect(r.Left, r.Top, t, h), pen);
@@ -67,7 +72,7 @@ public:
         pos_ = p;
         if (from == p) {
             // The round dot of the pen's width: its two round caps.
-            if (penWidth_ > 1) {
+            if (DeviceWidth() > 1) {
                 FlushRun();
                 painter_.drawLine(QPointF(p.X, p.Y), QPointF(p.X + 1e-3, p.Y));
             }
@@ -89,8 +94,8 @@ private:
 
     void ApplyPen() {
         QPen pen(ToQColor(penColor_));
-        pen.setWidth(penWidth_);
-        if (penWidth_ > 1) {
+        pen.setWidth(DeviceWidth());
+        if (DeviceWidth() > 1) {
             pen.setCapStyle(Qt::RoundCap);
             pen.setJoinStyle(Qt::RoundJoin);
         }
@@ -107,6 +112,7 @@ private:
     }
 
     QImage& image_;
+    double scale_;
     QPainter painter_;
     TColor penColor_ = clBlack;
     int penWidth_ = 1;
@@ -118,7 +124,11 @@ private:
 
 class PlainBox final : public IPaintBox {
 public:
-    PlainBox() : image(420, 420, QImage::Format_RGB32), canvas(image) { image.fill(Qt::white); }
+    // A view of size x size device pixels drawn at the given device scale.
+    explicit PlainBox(int size = 420, double scale = 1)
+        : image(size, size, QImage::Format_RGB32), canvas(image, scale) {
+        image.fill(Qt::white);
+    }
     int Width() const override { return image.width(); }
     int Height() const override { return image.height(); }
     TRect ClientRect() const override { return {0, 0, Width(), Height()}; }
