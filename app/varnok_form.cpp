@@ -1,6 +1,7 @@
 #include "app/varnok_form.h"
 
 #include "app/toolkit/font.h"
+#include "app/window_actions.h"
 
 TVarnok_Form* Varnok_Form = nullptr;
 
@@ -13,6 +14,7 @@ TVarnok_Form::TVarnok_Form() {
     setFocusPolicy(Qt::NoFocus);
     CreateControls();
     BuildTargetTable();
+    Actions = new WindowActionHandler(*this);
     UpdateExtent();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnActivate = [this](TObject* s) { Syokika(s); };

@@ -11,6 +11,8 @@ class TLabel;
 class TSpeedButton;
 class TCheckBox;
 class TGroupBox;
+class WindowActionHandler;
+class KeyListWindow;
 
 // The main window: the two plane views, the 57 controls and the state.
 // Method bodies are spread by concern: varnok_form.cpp (start-up, quit),
@@ -141,6 +143,16 @@ public:
     void BtnKetteiClick(TObject* Sender);
     float AtaiHyoka(const std::string& text);
     void SikiHyoji();
+
+    // Keyboard and the window's actions (varnok_keys.cpp; the keys are bound
+    // in window_actions.cpp).
+    void PressKeypad(TButton* key);
+    bool CanTakeBackKey() const;
+    void TakeBackKey();
+    void StepTarget(int step);
+    void ShowKeyList();
+    WindowActionHandler* Actions = nullptr;
+    KeyListWindow* KeyList = nullptr;
 
 private:
     void CreateControls();
