@@ -2,8 +2,6 @@
 
 #include "plane/mapping.h"
 
-namespace {
-
 void DrawGrid(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba) {
     const TRect rect = view.ClientRect();
     view.SetColor(clWhite);
@@ -28,8 +26,6 @@ void DrawGrid(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba) {
         c.LineTo({B.Y, B.X});
     }
 }
-
-}  // namespace
 
 void ZahyoHeimen_Draw(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba) {
     DrawGrid(PaintBox1, PaintBox1, ZahyoHaba);

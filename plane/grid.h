@@ -5,3 +5,7 @@
 // first on the source view, then identically on the transformed view.
 // Leaves brush solid and pen silver on both; never touches the pen width.
 void ZahyoHeimen_Draw(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba);
+
+// The same grid on one view alone, mapped with the reference view's scale
+// (the animation redraws only the transformed view).
+void DrawGrid(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba);

@@ -192,6 +192,12 @@ void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, con
     if (checked.Buhin3) src.Neko(t);
     src.Canvas().SetPenWidth(1);
 
+    DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d);
+}
+
+void DrawTransformedHalf(const IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba,
+                         const Gyoretsu& m, const FigureTables& t, const BuhinChecked& checked,
+                         float a, float b, float c, float d) {
     // Transformed view: the image of the grid under the figures, the unit
     // vectors over them, all mapped with the source view's scale.
     View dst(PaintBox2, PaintBox1, ZahyoHaba, &m);

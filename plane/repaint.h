@@ -42,3 +42,10 @@ float KyokusenY(float a, float b, float c, float d, float x);
 void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, const Gyoretsu& m,
                   const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
                   float d);
+
+// The transformed half of Kyokusen_Dsp alone, on PaintBox2 with PaintBox1's
+// scale: how the animation draws its frames with the frame's matrix, and
+// how a picture of the transformed view alone is drawn.
+void DrawTransformedHalf(const IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba,
+                         const Gyoretsu& m, const FigureTables& t, const BuhinChecked& checked,
+                         float a, float b, float c, float d);
