@@ -13,6 +13,8 @@ class TCheckBox;
 class TGroupBox;
 class WindowActionHandler;
 class KeyListWindow;
+class MotionPlayer;
+struct Gyoretsu;
 
 // The main window: the two plane views, the 57 controls and the state.
 // Method bodies are spread by concern: varnok_form.cpp (start-up, quit),
@@ -153,6 +155,18 @@ public:
     void ShowKeyList();
     WindowActionHandler* Actions = nullptr;
     KeyListWindow* KeyList = nullptr;
+
+    // The transformation played as motion (varnok_motion.cpp).
+    void PlayMotionClick(TObject* Sender);
+    bool MotionPlaying() const;
+    Gyoretsu StateMatrix() const;
+    // The matrix the transformed view shows: the frame's while the motion
+    // plays, the stored one otherwise.
+    Gyoretsu ShownMatrix() const;
+    // The transformed view alone, drawn with m by the repaint pass's half.
+    void DrawTransformedView(const Gyoretsu& m);
+    // Made on the first play; a child of the window.
+    MotionPlayer* Motion = nullptr;
 
 private:
     void CreateControls();

@@ -16,7 +16,8 @@ void TVarnok_Form::PaintBoxPaint(TObject*) {
 void TVarnok_Form::ZahyoHeimen_Draw() { ::ZahyoHeimen_Draw(*PaintBox1, *PaintBox2, st.ZahyoHaba); }
 
 void TVarnok_Form::Kyokusen_Dsp(float a, float b, float c, float d) {
-    const Gyoretsu m{st.Seibun11, st.Seibun12, st.Seibun21, st.Seibun22};
+    // While the motion plays, a paint request shows its current frame.
+    const Gyoretsu m = ShownMatrix();
     const BuhinChecked checked{CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                                CBxBuhin4->Checked()};
     ::Kyokusen_Dsp(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, a, b, c, d);

@@ -1,0 +1,59 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <functional>
+
+#include "app/toolkit/timer.h"
+#include "plane/motion.h"
+
+class QWidget;
+
+// Plays the transformed view from the identity to a matrix over two seconds,
+// one frame per frame of the display. The time comes from a clock, not from
+// counting ticks, so a slow frame makes the next one later in the motion,
+// never the motion longer. Any key or mouse press anywhere in the program
+// ends the motion at its last frame first and is then handled as usual.
+// Nothing runs while nothing plays: the timer is off and no event filter is
+// installed.
+class MotionPlayer final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 kDurationMs = 2000;
+    using Clock = std::function<qint64()>;  // milliseconds since Play
+    using DrawFrame = std::function<void(const Gyoretsu&)>;
+
+    // draw paints the transformed view with a frame's matrix; window gives
+    // the display whose frame rate is followed.
+    MotionPlayer(QWidget* window, DrawFrame draw);
+    ~MotionPlayer() override;
+
+    // Starts again from the identity (also while playing).
+    void Play(const Gyoretsu& target);
+    // Jumps to the last frame, which is the matrix itself, and stops.
+    void Finish();
+    bool Playing() const { return playing_; }
+    // The matrix of the frame on show while playing.
+    const Gyoretsu& Shown() const { return shown_; }
+    // Draws the frame of the clock's present time (the timer calls it).
+    void Step();
+
+    const TTimer& Timer() const { return timer_; }
+    // Test hook: a clock of the test's own; the default is a steady clock
+    // started by Play.
+    void SetClockForTesting(Clock clock) { testClock_ = std::move(clock); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Stop();
+
+    QWidget* window_;
+    DrawFrame draw_;
+    TTimer timer_;
+    QElapsedTimer elapsed_;
+    Clock testClock_;
+    Gyoretsu target_{1, 0, 0, 1};
+    Gyoretsu shown_{1, 0, 0, 1};
+    bool playing_ = false;
+};

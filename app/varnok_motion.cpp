@@ -1,0 +1,33 @@
+#include "app/motion_player.h"
+#include "app/toolkit/checkbox.h"
+#include "app/varnok_form.h"
+#include "plane/grid.h"
+#include "plane/repaint.h"
+
+// The transformation played as motion: the transformed view alone is drawn
+// again by the repaint pass's own transformed half, with the matrix of each
+// frame. The source view, the labels and the stored values are not touched.
+
+Gyoretsu TVarnok_Form::StateMatrix() const {
+    return {st.Seibun11, st.Seibun12, st.Seibun21, st.Seibun22};
+}
+
+Gyoretsu TVarnok_Form::ShownMatrix() const {
+    return Motion && Motion->Playing() ? Motion->Shown() : StateMatrix();
+}
+
+void TVarnok_Form::PlayMotionClick(TObject*) {
+    if (!Motion)
+        Motion = new MotionPlayer(this, [this](const Gyoretsu& m) { DrawTransformedView(m); });
+    Motion->Play(StateMatrix());
+}
+
+bool TVarnok_Form::MotionPlaying() const { return Motion && Motion->Playing(); }
+
+void TVarnok_Form::DrawTransformedView(const Gyoretsu& m) {
+    const BuhinChecked checked{CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
+                               CBxBuhin4->Checked()};
+    ::DrawGrid(*PaintBox2, *PaintBox1, st.ZahyoHaba);
+    ::DrawTransformedHalf(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, st.KeisuA,
+                          st.KeisuB, st.KeisuC, st.KeisuD);
+}
