@@ -1,11 +1,19 @@
 #include <QApplication>
+#include <iostream>
+#include <optional>
 
+#include "app/command_line.h"
 #include "app/varnok_form.h"
 
 TApplication Application;
 
 int main(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (const std::optional<int> status = AnswerWithoutWindow(line, std::cout, std::cerr))
+        return *status;
+    std::optional<DisplayGuard> guard(std::in_place);
     QApplication qt(argc, argv);
+    guard.reset();
     Application.Initialize();
     Application.CreateForm(Varnok_Form);
     const int status = Application.Run();

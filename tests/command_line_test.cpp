@@ -1,0 +1,98 @@
+// Reading the command line before Qt starts: options, files, Qt's own options
+// left to Qt, and refusals with a reason.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    bool help;
+    bool version;
+    std::vector<std::string> files;
+    const char* error;  // a part of the refusal, or "" when accepted
+};
+
+const Case kCases[] = {
+    {"nothing", {}, false, false, {}, ""},
+    {"help long", {"--help"}, true, false, {}, ""},
+    {"help short", {"-h"}, true, false, {}, ""},
+    {"version", {"--version"}, false, true, {}, ""},
+    {"a file", {"lesson.ichiji"}, false, false, {"lesson.ichiji"}, ""},
+    {"files keep their order", {"b", "a"}, false, false, {"b", "a"}, ""},
+    {"a lone dash is a file", {"-"}, false, false, {"-"}, ""},
+    {"after -- everything is a file", {"--", "--help", "-x"}, false, false, {"--help", "-x"}, ""},
+    {"Qt's option with its value", {"-platform", "offscreen", "f"}, false, false, {"f"}, ""},
+    {"Qt's style option", {"-style", "fusion", "--version"}, false, true, {}, ""},
+    {"Qt's flag", {"-reverse", "f"}, false, false, {"f"}, ""},
+    {"unknown long option", {"--frobnicate"}, false, false, {}, "unknown option --frobnicate"},
+    {"unknown option with a value", {"--colour=red"}, false, false, {}, "unknown option --colour"},
+    {"a flag given a value", {"--version=2"}, false, false, {}, "--version takes no value"},
+    {"refusal stops the reading", {"--bad", "--help"}, false, false, {}, "unknown option --bad"},
+};
+
+TEST(CommandLine, ReadsOptionsFilesAndQtOptions) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.help, c.help);
+        EXPECT_EQ(line.version, c.version);
+        EXPECT_EQ(line.files, c.files);
+        if (*c.error) {
+            EXPECT_NE(line.error.find(c.error), std::string::npos) << line.error;
+        } else {
+            EXPECT_EQ(line.error, "");
+        }
+    }
+}
+
+TEST(CommandLine, ArgvSkipsTheProgramName) {
+    const char* argv[] = {"ichiji-henkan", "--version", "x"};
+    const CommandLine line = ParseCommandLine(3, argv);
+    EXPECT_TRUE(line.version);
+    EXPECT_EQ(line.files, std::vector<std::string>{"x"});
+}
+
+TEST(CommandLine, AnswersHelpVersionAndRefusalsWithoutAWindow) {
+    struct Answer {
+        std::vector<std::string> args;
+        std::optional<int> status;
+        const char* out;  // a part of stdout
+        const char* err;  // a part of stderr
+    };
+    const Answer answers[] = {
+        {{"--help"}, 0, "--version", ""},
+        {{"--help"}, 0, "Usage: ichiji-henkan", ""},
+        {{"--version"}, 0, "ichiji-henkan ", ""},
+        {{"--nope"}, 2, "", "unknown option --nope"},
+        {{"lesson.ichiji"}, std::nullopt, "", ""},
+        {{}, std::nullopt, "", ""},
+    };
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(a.args.empty() ? std::string("(none)") : a.args[0]);
+        std::ostringstream out, err;
+        EXPECT_EQ(AnswerWithoutWindow(ParseCommandLine(a.args), out, err), a.status);
+        EXPECT_NE(out.str().find(a.out), std::string::npos) << out.str();
+        EXPECT_NE(err.str().find(a.err), std::string::npos) << err.str();
+        if (!a.status) {
+            EXPECT_EQ(out.str(), "");
+            EXPECT_EQ(err.str(), "");
+        }
+    }
+}
+
+TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
+    const std::string help = HelpText();
+    for (const char* option : {"  -h, --help ", "  --version "})
+        EXPECT_NE(help.find(option), std::string::npos) << option << "\n" << help;
+    EXPECT_EQ(help.back(), '\n');
+}
+
+}  // namespace
