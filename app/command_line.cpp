@@ -168,8 +168,17 @@ std::vector<HeldMessage>* heldMessages = nullptr;
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt ends here when it cannot open a display (or load any platform);
-        // say it in one line instead of its advice to reinstall.
+        // say it in one line instead of its advice to reinstall, with the
+        // platform's own reason when it gave one.
         std::fputs(kNoDisplayMessage, stderr);
+        if (heldMessages) {
+            for (const HeldMessage& m : *heldMessages) {
+                if (m.category.rfind("qt.qpa", 0) != 0) continue;
+                const QByteArray reason = m.text.section(QLatin1Char('\n'), 0, 0).toUtf8();
+                std::fprintf(stderr, " (%s)", reason.constData());
+                break;
+            }
+        }
         std::fputc('\n', stderr);
         std::fflush(stderr);
         std::_Exit(1);
