@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/zoom_steps.h"
+
 #ifndef ICHIJI_VERSION
 #error "ICHIJI_VERSION comes from the CMake project version"
 #endif
@@ -33,6 +35,8 @@ const Option kOptions[] = {
          line.version = true;
          return std::string();
      }},
+    {"--zoom", nullptr, "N", "start at N % zoom: 100, 125, 150, 175 or 200",
+     [](CommandLine& line, const std::string& value) { return ReadZoomText(value, line.zoom); }},
 };
 
 // Qt's own options that take a value (QGuiApplication and the X11 platform);

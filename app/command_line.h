@@ -12,6 +12,9 @@
 struct CommandLine {
     bool help = false;
     bool version = false;
+    // --zoom N: the window's zoom at start, one of the zoom steps; 0 when
+    // not given (the zoom kept from the last run then).
+    int zoom = 0;
     // Arguments that are not options (files to open), in order.
     std::vector<std::string> files;
     // Not empty: the line was refused, and this says why (one line).

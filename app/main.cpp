@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/varnok_form.h"
+#include "app/zoom.h"
 
 TApplication Application;
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     guard.reset();
     Application.Initialize();
     Application.CreateForm(Varnok_Form);
+    Varnok_Form->SetZoom(StartZoom(line.zoom));
     const int status = Application.Run();
     Application.DestroyForms();  // while Qt is still up
     return status;

@@ -9,7 +9,7 @@ TVarnok_Form::TVarnok_Form() {
     SetCaption(QStringLiteral("一次変換"));
     SetColor(clMoneyGreen);
     // The window's font; every control that names none keeps it.
-    ApplyFont(this, TFont{"ＭＳ Ｐゴシック", 12, 0, clWindowText});
+    ApplyFont(this, WindowFont());
     // Only the controls take the keyboard focus, never the frame around them.
     setFocusPolicy(Qt::NoFocus);
     CreateControls();

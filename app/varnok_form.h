@@ -1,6 +1,7 @@
 #pragma once
 #include "app/toolkit/application.h"
 #include "app/toolkit/button.h"
+#include "app/toolkit/font.h"
 #include "app/toolkit/form.h"
 #include "app/toolkit/paintbox.h"
 #include "app/varnok_state.h"
@@ -141,6 +142,16 @@ public:
     void BtnCLRClick(TObject* Sender);
     void InpAtai();
 
+    // Zoom (varnok_zoom.cpp): the whole window, every place, size and font
+    // of the layout and the views, at 100, 125, 150, 175 or 200 %. SetZoom
+    // refuses any other value; the steps keep the chosen zoom for the next
+    // start.
+    int Zoom() const { return zoom_; }
+    bool SetZoom(int percent);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+
     // Commit, evaluation and equation.
     void BtnKetteiClick(TObject* Sender);
     float AtaiHyoka(const std::string& text);
@@ -169,12 +180,17 @@ public:
     MotionPlayer* Motion = nullptr;
 
 private:
+    static TFont WindowFont();
     void CreateControls();
+    void PlaceControls(double zoom);
+    void ZoomStep(int percent);
     void BuildTargetTable();
     const EntryTarget* CurrentTarget() const;
     void SelectTarget(int n);
     void TextKey(const char* text, bool accepted);
     void ShowDecimal(int from, int to, TLabel* EntryTarget::*label);
+
+    int zoom_ = 100;
 };
 
 // The main window, stored before it is constructed.

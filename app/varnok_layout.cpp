@@ -1,5 +1,6 @@
 // The 57 controls of the main window, created from one table.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -216,7 +217,46 @@ bool Windowed(const ControlRef& control) {
            std::holds_alternative<TGroupBox * F::*>(control);
 }
 
+// A length of the layout at the zoom, halves away from zero.
+int Zoomed(int v, double zoom) { return static_cast<int>(std::floor(v * zoom + 0.5)); }
+
+TFont Zoomed(const TFont& font, double zoom) {
+    TFont f = font;
+    f.Height = Zoomed(font.Height, zoom);
+    return f;
+}
+
 }  // namespace
+
+TFont TVarnok_Form::WindowFont() { return TFont{"ＭＳ Ｐゴシック", 12, 0, clWindowText}; }
+
+// Every row's place, size and font at the zoom. The edges are scaled, not the
+// sizes, so controls that meet at 100 % still meet. At 1 the rows' own values.
+void TVarnok_Form::PlaceControls(double zoom) {
+    ApplyFont(this, Zoomed(WindowFont(), zoom));
+    for (const Row& row : kRows) {
+        const int left = Zoomed(row.left, zoom), top = Zoomed(row.top, zoom);
+        const int width = Zoomed(row.left + row.width, zoom) - left;
+        const int height = Zoomed(row.top + row.height, zoom) - top;
+        std::visit(
+            [&](auto member) {
+                auto* control = this->*member;
+                using T = std::remove_pointer_t<decltype(control)>;
+                if constexpr (std::is_same_v<T, TPaintBox>) {
+                    control->SetZoom(zoom);
+                    control->SetBounds(left, top, width, height);
+                } else if constexpr (std::is_same_v<T, TLabel>) {
+                    // The font first: an AutoSize label takes its text's size.
+                    if (row.font) control->SetFont(Zoomed(*row.font, zoom));
+                    control->SetBounds(left, top, width, height);
+                } else {
+                    if (row.font) ApplyFont(control, Zoomed(*row.font, zoom));
+                    control->setGeometry(left, top, width, height);
+                }
+            },
+            row.control);
+    }
+}
 
 void TVarnok_Form::CreateControls() {
     constexpr std::size_t n = std::size(kRows);

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/varnok_form.h"
+#include "app/zoom.h"
 
 TApplication Application;
 
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     Application.Initialize();
     Application.CreateForm(Varnok_Form);
+    // As the program starts: the zoom kept from the last run (100 % under
+    // the bench scripts, which run on settings of their own).
+    Varnok_Form->SetZoom(StartZoom(0));
     CommitProbe probe(*Varnok_Form);
     const int status = Application.Run();
     Application.DestroyForms();

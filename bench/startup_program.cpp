@@ -1,6 +1,7 @@
 // The program's own start-up (the same steps as app/main.cpp), timed to the
 // first paint of both views.
 #include "app/varnok_form.h"
+#include "app/zoom.h"
 #include "bench/first_paint.h"
 
 TApplication Application;
@@ -9,6 +10,9 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     Application.Initialize();
     Application.CreateForm(Varnok_Form);
+    // As the program starts: the zoom kept from the last run (100 % under
+    // the bench scripts, which run on settings of their own).
+    Varnok_Form->SetZoom(StartZoom(0));
     FirstPaintProbe probe(Varnok_Form->PaintBox1, Varnok_Form->PaintBox2);
     const int status = Application.Run();
     Application.DestroyForms();

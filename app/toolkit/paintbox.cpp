@@ -43,7 +43,11 @@ bool TPaintBox::FitImage() {
     return true;
 }
 
-void TPaintBox::resizeEvent(QResizeEvent*) { FitImage(); }
+void TPaintBox::resizeEvent(QResizeEvent*) {
+    // What was drawn for the old size is not to be shown: the next paint
+    // request draws the box anew.
+    if (FitImage()) imageFresh_ = false;
+}
 
 bool TPaintBox::event(QEvent* event) {
     // Moved to a screen of another device pixel ratio: the pixels of the

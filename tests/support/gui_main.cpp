@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "app/toolkit/application.h"
 #include "app/toolkit/event.h"
@@ -15,7 +17,15 @@ TApplication Application;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    // The suites never read or write the user's settings (the kept zoom):
+    // every settings file lives in a folder of this run, removed at the end.
+    QTemporaryDir settings;
+    if (!settings.isValid()) return 3;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication qt(argc, argv);
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, settings.path());
     RegisterFontSubstitutions();
     // A handler's error would open a modal box and stall the run; make it a
     // failure of the running test instead. Suites that test the guard set

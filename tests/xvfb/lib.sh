@@ -15,8 +15,9 @@ trap xvfb_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# xvfb_start [WIDTHxHEIGHT]: the screen size, 1280x1024 unless given.
 xvfb_start() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XVFB_WORK/display" \
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$XVFB_WORK/display" \
     >"$XVFB_WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
@@ -27,6 +28,9 @@ xvfb_start() {
   export DISPLAY=":$(head -n1 "$XVFB_WORK/display")"
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$XVFB_WORK"
+  # Settings of this run only: a zoom kept by the user (or by another test)
+  # never reaches the program, which then starts at 100 %.
+  export XDG_CONFIG_HOME="$XVFB_WORK/config"
 }
 
 # Starts the program and waits for its window; sets WIN, WIN_X, WIN_Y.

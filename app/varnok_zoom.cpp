@@ -1,0 +1,44 @@
+// The zoom of the whole window: the layout table at the zoom, the views drawn
+// at device pixels of the zoomed size, the window grown to match.
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/varnok_form.h"
+#include "app/zoom.h"
+
+namespace {
+
+// The window's size at 100 %.
+constexpr int kBaseWidth = 1024;
+constexpr int kBaseHeight = 768;
+
+}  // namespace
+
+bool TVarnok_Form::SetZoom(int percent) {
+    if (!IsZoomStep(percent)) return false;
+    if (percent == zoom_) return true;
+    zoom_ = percent;
+    const double zoom = percent / 100.0;
+    PlaceControls(zoom);
+    UpdateExtent();
+    // The window grows with its controls, but never past the screen's free
+    // area (scroll bars show the rest) and never below its size at 100 %.
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect avail = s ? s->availableGeometry() : QRect(0, 0, kBaseWidth, kBaseHeight);
+    const int w = static_cast<int>(std::lround(kBaseWidth * zoom));
+    const int h = static_cast<int>(std::lround(kBaseHeight * zoom));
+    SetWidth(std::max(kBaseWidth, std::min(w, avail.width())));
+    SetHeight(std::max(kBaseHeight, std::min(h, avail.height())));
+    return true;
+}
+
+void TVarnok_Form::ZoomStep(int percent) {
+    if (percent == zoom_) return;
+    SetZoom(percent);
+    SaveZoom(zoom_);
+}
+
+void TVarnok_Form::ZoomIn() { ZoomStep(ZoomStepFrom(zoom_, 1)); }
+void TVarnok_Form::ZoomOut() { ZoomStep(ZoomStepFrom(zoom_, -1)); }
+void TVarnok_Form::ZoomReset() { ZoomStep(100); }

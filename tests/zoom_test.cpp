@@ -1,0 +1,265 @@
+// The zoom: the --zoom option, the steps, the zoom kept for the next start,
+// and the whole window (every place, size and font of the layout, the
+// window's size, the views) at a zoom and back.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QSettings>
+#include <QWidget>
+#include <cmath>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/toolkit/checkbox.h"
+#include "app/toolkit/color.h"
+#include "app/command_line.h"
+#include "app/zoom.h"
+#include "plane/grid.h"
+#include "plane/repaint.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/plain_canvas.h"
+
+namespace {
+
+TEST(ZoomOption, ReadsTheStepsAndRefusesEverythingElse) {
+    struct Case {
+        std::vector<std::string> args;
+        int zoom;  // 0: not given
+        bool error;
+    };
+    const Case cases[] = {
+        {{}, 0, false},
+        {{"--zoom", "150"}, 150, false},
+        {{"--zoom=175"}, 175, false},
+        {{"--zoom", "200%"}, 200, false},
+        {{"--zoom", "100"}, 100, false},
+        {{"--zoom", "125", "--zoom=150"}, 150, false},
+        {{"--zoom", "130"}, 0, true},
+        {{"--zoom", "50"}, 0, true},
+        {{"--zoom", "1.5"}, 0, true},
+        {{"--zoom", "abc"}, 0, true},
+        {{"--zoom="}, 0, true},
+        {{"--zoom"}, 0, true},
+        {{"--zoom", "-150"}, 0, true},
+        {{"--zoom", "１５０"}, 0, true},
+        {{"--zoom", "0150"}, 150, false},
+        {{"--zoom", "99999999999999999999"}, 0, true},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.zoom, c.zoom);
+        EXPECT_EQ(!line.error.empty(), c.error) << line.error;
+        if (c.error) {
+            // Refused in one line on standard error, exit status 2.
+            std::ostringstream out, err;
+            EXPECT_EQ(AnswerWithoutWindow(line, out, err), std::optional<int>(2));
+            const std::string text = err.str();
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+            EXPECT_NE(text.find("--zoom"), std::string::npos) << text;
+            EXPECT_TRUE(out.str().empty());
+        }
+    }
+    const std::string refusal = ParseCommandLine(std::vector<std::string>{"--zoom", "130"}).error;
+    EXPECT_NE(refusal.find("100, 125, 150, 175, 200"), std::string::npos) << refusal;
+    EXPECT_NE(HelpText().find("--zoom N"), std::string::npos);
+}
+
+TEST(ZoomSteps, StepUpAndDownStayingAtTheEnds) {
+    struct Case {
+        int from, direction, to;
+    };
+    const Case cases[] = {{100, 1, 125}, {125, 1, 150}, {175, 1, 200}, {200, 1, 200},
+                          {200, -1, 175}, {125, -1, 100}, {100, -1, 100}, {130, 1, 150},
+                          {130, -1, 125}, {10, -1, 100},  {900, 1, 200}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoomStepFrom(c.from, c.direction), c.to) << c.from << " " << c.direction;
+}
+
+TEST(SavedZoom, KeepsAStepAndIgnoresAnythingElseInTheFile) {
+    // The suite's settings live in a folder of the run, never the user's.
+    const QString file = QSettings(QStringLiteral("ichiji-henkan"), QStringLiteral("ichiji-henkan")).fileName();
+    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(home.isEmpty());
+    EXPECT_TRUE(file.startsWith(home)) << file.toStdString();
+    for (int step : kZoomSteps) {
+        SaveZoom(step);
+        EXPECT_EQ(SavedZoom(), step);
+    }
+    SaveZoom(130);  // no step: nothing kept
+    EXPECT_EQ(SavedZoom(), 200);
+    for (const QVariant& bad : {QVariant(130), QVariant(QStringLiteral("abc")), QVariant(-1),
+                                QVariant(QStringLiteral("150%")), QVariant()}) {
+        QSettings(QStringLiteral("ichiji-henkan"), QStringLiteral("ichiji-henkan"))
+            .setValue(QStringLiteral("view/zoom"), bad);
+        EXPECT_EQ(SavedZoom(), 100) << bad.toString().toStdString();
+    }
+    EXPECT_EQ(StartZoom(0), 100);
+    SaveZoom(175);
+    EXPECT_EQ(StartZoom(0), 175);
+    EXPECT_EQ(StartZoom(125), 125) << "the command line wins";
+    SaveZoom(100);
+}
+
+// Place, size and font of every control of the window.
+struct Look {
+    QRect geometry;
+    int pixelSize;
+};
+
+std::map<QWidget*, Look> Looks(QWidget* root) {
+    std::map<QWidget*, Look> looks;
+    for (QWidget* w : root->findChildren<QWidget*>())
+        looks[w] = {w->geometry(), w->font().pixelSize()};
+    return looks;
+}
+
+int Differences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+int Scaled(int v, double z) { return static_cast<int>(std::floor(v * z + 0.5)); }
+
+class WindowZoom : public FormFixture {
+protected:
+    void TearDown() override {
+        SaveZoom(100);
+        FormFixture::TearDown();
+    }
+
+    // The views as a plain port draws the window's pass at size x size
+    // device pixels and the given scale.
+    std::pair<QImage, QImage> PlainViews(int size, double scale) {
+        PlainBox p1(size, scale), p2(size, scale);
+        p1.canvas.Begin();
+        p2.canvas.Begin();
+        const VarnokState& s = form->st;
+        ZahyoHeimen_Draw(p1, p2, s.ZahyoHaba);
+        const BuhinChecked checked{form->CBxBuhin1->Checked(), form->CBxBuhin2->Checked(),
+                                   form->CBxBuhin3->Checked(), form->CBxBuhin4->Checked()};
+        Kyokusen_Dsp(p1, p2, s.ZahyoHaba, {s.Seibun11, s.Seibun12, s.Seibun21, s.Seibun22},
+                     s.Buhin, checked, s.KeisuA, s.KeisuB, s.KeisuC, s.KeisuD);
+        p1.canvas.End();
+        p2.canvas.End();
+        return {p1.image, p2.image};
+    }
+};
+
+TEST_F(WindowZoom, EveryControlScalesItsPlaceSizeAndFontAndComesBackExactly) {
+    const auto before = Looks(form->Client());
+    ASSERT_GT(before.size(), 50u);
+    for (int step : {125, 150, 175, 200}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(form->SetZoom(step));
+        EXPECT_EQ(form->Zoom(), step);
+        const double z = step / 100.0;
+        for (const auto& [w, look] : before) {
+            SCOPED_TRACE(w->objectName().isEmpty() ? w->metaObject()->className()
+                                                   : w->objectName().toStdString());
+            if (look.pixelSize > 0) {
+                EXPECT_EQ(w->font().pixelSize(), Scaled(look.pixelSize, z));
+            }
+            const auto* label = qobject_cast<const TLabel*>(w);
+            if (label && label->AutoSize()) {
+                // Sized by its text: the place scales, the size follows the font.
+                EXPECT_EQ(w->pos(), QPoint(Scaled(look.geometry.x(), z), Scaled(look.geometry.y(), z)));
+                EXPECT_GT(w->width(), look.geometry.width());
+                continue;
+            }
+            const QRect g = look.geometry;
+            const QRect want(QPoint(Scaled(g.left(), z), Scaled(g.top(), z)),
+                             QPoint(Scaled(g.left() + g.width(), z) - 1,
+                                    Scaled(g.top() + g.height(), z) - 1));
+            EXPECT_EQ(w->geometry(), want);
+        }
+        EXPECT_EQ(form->PaintBox1->width(), Scaled(420, z));
+        EXPECT_EQ(form->PaintBox1->Width(),
+                  std::lround(Scaled(420, z) * form->PaintBox1->devicePixelRatioF()));
+    }
+    ASSERT_TRUE(form->SetZoom(100));
+    EXPECT_EQ(Looks(form->Client()).size(), before.size());
+    for (const auto& [w, look] : before) {
+        EXPECT_EQ(w->geometry(), look.geometry) << w->metaObject()->className();
+        EXPECT_EQ(w->font().pixelSize(), look.pixelSize) << w->metaObject()->className();
+    }
+}
+
+TEST_F(WindowZoom, AValueThatIsNoStepChangesNothing) {
+    const auto before = Looks(form->Client());
+    for (int bad : {0, 99, 130, 201, -150}) {
+        EXPECT_FALSE(form->SetZoom(bad)) << bad;
+        EXPECT_EQ(form->Zoom(), 100);
+    }
+    for (const auto& [w, look] : before) EXPECT_EQ(w->geometry(), look.geometry);
+}
+
+TEST_F(WindowZoom, TheWindowGrowsUpToTheScreensFreeArea) {
+    const QRect avail = form->screen()->availableGeometry();
+    for (int step : {150, 200, 100}) {
+        SCOPED_TRACE(step);
+        form->SetZoom(step);
+        QCoreApplication::processEvents();
+        const int w = std::max(1024, std::min(Scaled(1024, step / 100.0), avail.width()));
+        const int h = std::max(768, std::min(Scaled(768, step / 100.0), avail.height()));
+        EXPECT_EQ(form->frameGeometry().size(), QSize(w, h));
+        // The controls' extent is the zoomed layout: scroll bars show what
+        // the window cannot.
+        EXPECT_EQ(form->Client()->minimumSize().width(), Scaled(996, step / 100.0));
+    }
+}
+
+// The views of the zoomed window are drawn at its device pixels: exactly the
+// pixels of a plain port at the zoomed size, and back at 100 % exactly the
+// pixels from before.
+TEST_F(WindowZoom, ViewsAreRedrawnAtTheZoomedSizeAndBackExactly) {
+    Click(form->CBxBuhin1);
+    Click(form->CBxBuhin3);
+    Type("T5 Cos 3 0 決定 - Sin 3 0 決定 Sin 3 0 決定 Cos 3 0 決定");
+    ASSERT_FLOAT_EQ(form->st.Seibun21, 0.5f) << "the rotation was entered";
+    const QImage at100 = form->PaintBox2->Image().copy();
+    const double ratio = form->PaintBox1->devicePixelRatioF();
+    for (int step : {150, 125, 200}) {
+        SCOPED_TRACE(step);
+        form->SetZoom(step);
+        QCoreApplication::processEvents();
+        const double s = ratio * step / 100.0;
+        const int size = static_cast<int>(std::lround(420 * s));
+        ASSERT_EQ(form->PaintBox1->Image().size(), QSize(size, size));
+        const auto [plain1, plain2] = PlainViews(size, s);
+        EXPECT_EQ(Differences(form->PaintBox1->Image(), plain1), 0);
+        EXPECT_EQ(Differences(form->PaintBox2->Image(), plain2), 0);
+    }
+    form->SetZoom(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Differences(form->PaintBox2->Image(), at100), 0);
+}
+
+TEST_F(WindowZoom, StepsGoThroughTheListAndKeepTheZoomForTheNextStart) {
+    const int up[] = {125, 150, 175, 200, 200};
+    for (int want : up) {
+        form->ZoomIn();
+        EXPECT_EQ(form->Zoom(), want);
+        EXPECT_EQ(SavedZoom(), want);
+    }
+    form->ZoomOut();
+    EXPECT_EQ(form->Zoom(), 175);
+    EXPECT_EQ(SavedZoom(), 175);
+    form->ZoomReset();
+    EXPECT_EQ(form->Zoom(), 100);
+    EXPECT_EQ(SavedZoom(), 100);
+    form->ZoomOut();
+    EXPECT_EQ(form->Zoom(), 100);
+}
+
+}  // namespace
