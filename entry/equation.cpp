@@ -1,7 +1,7 @@
 #include "entry/equation.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "entry/evaluate.h"
@@ -9,9 +9,13 @@
 
 namespace {
 
-bool SameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+std::uint32_t Bits(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
 }
+
+bool SameBits(float a, float b) { return Bits(a) == Bits(b); }
 
 // The written coefficient for a term whose value is not exactly ±1 (or for
 // the constant term): the label's text, mended where needed.

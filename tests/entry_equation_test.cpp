@@ -2,19 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "entry/equation.h"
 #include "entry/evaluate.h"
 #include "entry/floattext.h"
+#include "tests/support/bits.h"
 
 namespace {
 
@@ -138,6 +140,21 @@ const std::vector<TextCase> kTextCases = {
     {"LargestSingle", FLT_MAX, "3.4028235e+38"},
     {"SmallestNormal", FLT_MIN, "1.1754944e-38"},
     {"SmallestDenormal", std::numeric_limits<float>::denorm_min(), "1e-45"},
+    // Whole numbers past their shortest digits keep all of their own digits.
+    {"WholeNumberPastItsDigits", 33554448.0f, "33554448"},
+    {"NineDigitWholeNumber", 123456792.0f, "123456792"},
+    {"TwoToThe33", 8589934592.0f, "8589934592"},
+    // Where the exponent form is strictly shorter, with two exponent digits.
+    {"TenToThe5", 100000.0f, "1e+05"},
+    {"TenToThe14", 1e14f, "1e+14"},
+    {"TenToTheMinus4", 1e-4f, "1e-04"},
+    {"MinusThreeTimesTenToTheMinus7", -3e-7f, "-3e-07"},
+    {"OneAndAHalfTimesTenToTheMinus5", 1.5e-5f, "1.5e-05"},
+    {"SmallFixedOnATie", 0.00012345f, "0.00012345"},
+    {"Infinity", std::numeric_limits<float>::infinity(), "inf"},
+    {"MinusInfinity", -std::numeric_limits<float>::infinity(), "-inf"},
+    {"NotANumber", std::numeric_limits<float>::quiet_NaN(), "nan"},
+    {"NegativeNotANumber", -std::numeric_limits<float>::quiet_NaN(), "-nan"},
 };
 // clang-format on
 
@@ -151,14 +168,55 @@ TEST(FloatToStr, WritesTheShortestText) {
 TEST(FloatToStr, ReadsBackToTheSameSingle) {
     // A spread of bit patterns over all finite singles of both signs.
     for (std::uint64_t bits = 1; bits < 0x100000000ULL; bits += 65521) {
-        const float v = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        const float v = FromBits(static_cast<std::uint32_t>(bits));
         if (!std::isfinite(v)) continue;
         SCOPED_TRACE(bits);
         const std::string text = FloatToStr(v);
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(std::strtof(text.c_str(), nullptr)),
-                  std::bit_cast<std::uint32_t>(v))
-            << text;
+        ASSERT_EQ(Bits(std::strtof(text.c_str(), nullptr)), Bits(v)) << text;
     }
 }
+
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// Where the standard library can write a float (the desktop, not the browser
+// build), FloatToStr must give exactly its plain shortest text, which the
+// program wrote before it had to build for the browser.
+std::string LibraryText(float v) {
+    if (v == 0) return "0";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+TEST(FloatToStr, IsTheStandardLibrarysPlainShortestText) {
+    std::vector<std::uint32_t> patterns;
+    // Every power of two of both signs with its neighbours: the rounding
+    // interval is lopsided there.
+    for (std::uint32_t exponent = 0; exponent < 256; ++exponent) {
+        for (std::uint32_t sign : {0u, 0x80000000u}) {
+            const std::uint32_t power = sign | (exponent << 23);
+            patterns.insert(patterns.end(), {power, power + 1, power - 1});
+        }
+    }
+    // A spread over all patterns, and random ones.
+    for (std::uint64_t bits = 0; bits < 0x100000000ULL; bits += 4099) {
+        patterns.push_back(static_cast<std::uint32_t>(bits));
+    }
+    std::mt19937 random(20261220);
+    for (int i = 0; i < 1 << 20; ++i) patterns.push_back(random());
+    // Whole numbers where fixed and exponent notation are close in length.
+    for (std::uint32_t bits = Bits(1e6f); bits < Bits(1e15f); bits += 997) {
+        patterns.push_back(bits);
+    }
+    for (std::uint32_t bits : patterns) {
+        const float v = FromBits(bits);
+        const std::string expected = LibraryText(v);
+        if (FloatToStr(v) != expected) {
+            ADD_FAILURE() << "bits 0x" << std::hex << bits << ": " << FloatToStr(v)
+                          << " instead of " << expected;
+            return;
+        }
+    }
+}
+#endif
 
 }  // namespace

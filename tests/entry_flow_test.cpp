@@ -4,11 +4,11 @@
 
 #include <QEvent>
 #include <QImage>
-#include <bit>
 #include <cmath>
 #include <random>
 
 #include "app/toolkit/color.h"
+#include "tests/support/bits.h"
 #include "tests/support/form_fixture.h"
 
 namespace {
@@ -55,8 +55,7 @@ TEST_F(EntryFlow, TheRoadOfOneEntry) {
     EXPECT_EQ(f.LblHyoji12->Text(), "√3／2");
     EXPECT_EQ(f.st.Seibun12, 0.0f) << "a key changes only the labels";
     Press("決定");
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(f.st.Seibun12),
-              std::bit_cast<std::uint32_t>(0.8660254f));
+    EXPECT_EQ(Bits(f.st.Seibun12), Bits(0.8660254f));
     EXPECT_EQ(f.LblSeibun12->Text(), "√3／2");
     EXPECT_EQ(f.LblHyoji12->Text(), "√3／2");
     EXPECT_EQ(f.st.TaisyoNo, 7);

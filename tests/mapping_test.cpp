@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 
 #include "plane/mapping.h"
+#include "tests/support/bits.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ TEST(Mapping, TableOfPlanePointsGivesExactDotsAndPixels) {
         TZahyoR P, D;
         ZahyoR(c.x, c.y, P);
         ZahyotoDot(view, 20, P, D);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(D.X), std::bit_cast<std::uint32_t>(c.dotX));
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(D.Y), std::bit_cast<std::uint32_t>(c.dotY));
+        EXPECT_EQ(Bits(D.X), Bits(c.dotX));
+        EXPECT_EQ(Bits(D.Y), Bits(c.dotY));
         TPoint Pt;
         ZahyoRtoPoint(D, Pt);
         EXPECT_EQ(Pt.X, c.pixelX);
