@@ -8,6 +8,7 @@
 
 #include "app/toolkit/popupmenu.h"
 #include "app/varnok_form.h"
+#include "app/zoom_steps.h"
 
 namespace {
 
@@ -71,6 +72,26 @@ const std::vector<WindowAction>& WindowActions() {
          {"Right", "Down"},
          [](F& f) { f.StepTarget(+1); },
          MenuPlace::Entry},
+
+        // The zoom of the whole window, for a projector.
+        {"zoom-in",
+         "拡大",
+         {"Ctrl++", "Ctrl+="},
+         [](F& f) { f.ZoomIn(); },
+         MenuPlace::View,
+         [](const F& f) { return f.Zoom() < kZoomSteps.back(); }},
+        {"zoom-out",
+         "縮小",
+         {"Ctrl+-"},
+         [](F& f) { f.ZoomOut(); },
+         MenuPlace::View,
+         [](const F& f) { return f.Zoom() > kZoomSteps.front(); }},
+        {"zoom-reset",
+         "等倍（100%）",
+         {"Ctrl+0"},
+         [](F& f) { f.ZoomReset(); },
+         MenuPlace::View,
+         [](const F& f) { return f.Zoom() != 100; }},
 
         {"key-list", "キー一覧", {"F1"}, [](F& f) { f.ShowKeyList(); }, MenuPlace::Help},
     };

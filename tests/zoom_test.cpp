@@ -262,4 +262,46 @@ TEST_F(WindowZoom, StepsGoThroughTheListAndKeepTheZoomForTheNextStart) {
     EXPECT_EQ(form->Zoom(), 100);
 }
 
+// Ctrl with plus (as typed with Shift, on the pad, or as "=" where plus
+// shares its key), minus and 0, whichever control has the focus.
+TEST_F(WindowZoom, CtrlPlusMinusAndZeroStepTheZoom) {
+    struct Case {
+        const char* what;
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int to;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Case cases[] = {
+        {"plus", 100, Qt::Key_Plus, ctrl, 125},
+        {"plus typed with shift", 125, Qt::Key_Plus, ctrl | Qt::ShiftModifier, 150},
+        {"plus on the pad", 150, Qt::Key_Plus, ctrl | Qt::KeypadModifier, 175},
+        {"equals", 175, Qt::Key_Equal, ctrl, 200},
+        {"plus at the top", 200, Qt::Key_Plus, ctrl, 200},
+        {"minus", 200, Qt::Key_Minus, ctrl, 175},
+        {"minus on the pad", 175, Qt::Key_Minus, ctrl | Qt::KeypadModifier, 150},
+        {"zero", 150, Qt::Key_0, ctrl, 100},
+        {"minus at the bottom", 100, Qt::Key_Minus, ctrl, 100},
+        {"zero on the pad", 125, Qt::Key_0, ctrl | Qt::KeypadModifier, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->SetZoom(c.from);
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        const std::string before = form->LblSiki->Text();
+        QTest::keyClick(target, c.key, c.mods);
+        EXPECT_EQ(form->Zoom(), c.to);
+        EXPECT_EQ(SavedZoom(), c.to);
+        EXPECT_EQ(form->LblSiki->Text(), before) << "the key typed into the entry";
+    }
+    // Without Ctrl the keys are the keypad's as before.
+    form->SetZoom(100);
+    Click(form->SbnKeisuA);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+    EXPECT_EQ(form->Zoom(), 100);
+    EXPECT_EQ(form->LblKeisuA->Text(), "-");
+}
+
 }  // namespace
