@@ -49,7 +49,13 @@ app_start() {
   WIN_X=$X
   WIN_Y=$Y
   # The first paint: the source view's silver outline at its top left corner.
-  wait_pixel 24 21 c0c0c0
+  wait_pixel "$(scaled 24)" "$(scaled 21)" c0c0c0
+}
+
+# A layout length in screen pixels: round(V * APP_SCALE), halves up, for a
+# program run with a device pixel ratio or a zoom (APP_SCALE unset: V).
+scaled() {
+  awk -v v="$1" -v s="${APP_SCALE:-1}" 'BEGIN { printf "%d\n", int(v * s + 0.5) }'
 }
 
 screenshot() { import -window root "$XVFB_WORK/shot.png"; }
