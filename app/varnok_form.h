@@ -15,7 +15,10 @@ class TGroupBox;
 class WindowActionHandler;
 class KeyListWindow;
 class MotionPlayer;
+class IVectorSink;
+class QImage;
 struct Gyoretsu;
+struct BuhinChecked;
 
 // The main window: the two plane views, the 57 controls and the state.
 // Method bodies are spread by concern: varnok_form.cpp (start-up, quit),
@@ -178,6 +181,21 @@ public:
     void DrawTransformedView(const Gyoretsu& m);
     // Made on the first play; a child of the window.
     MotionPlayer* Motion = nullptr;
+
+    // Pictures of the views (varnok_pictures.cpp).
+    BuhinChecked CheckedFigures() const;
+    // Both views side by side with white between them, or the transformed
+    // view alone, at the views' device pixels.
+    QImage PictureImage(bool transformedOnly);
+    // The repaint pass drawn as vectors, each view to its own sink.
+    void DrawPictureViews(IVectorSink& first, IVectorSink& second, bool transformedOnly);
+    std::string PictureSvg(bool transformedOnly);
+    QString PictureDescription(bool transformedOnly) const;
+    // Writes PNG, SVG or PDF by the name's extension; refuses any other with
+    // a message. Returns the message shown, or an empty string.
+    QString SavePictureAs(const QString& path, bool transformedOnly);
+    void SavePictureClick(bool transformedOnly);
+    void CopyPictureClick();
 
 private:
     static TFont WindowFont();

@@ -92,6 +92,18 @@ const std::vector<WindowAction>& WindowActions() {
          [](F& f) { f.ZoomReset(); },
          MenuPlace::View,
          [](const F& f) { return f.Zoom() != 100; }},
+        // The transformation as motion, and pictures for worksheets.
+        {"play-motion", "動かして見せる", {"P"}, [](F& f) { f.PlayMotionClick(&f); },
+         MenuPlace::View},
+        {"copy-picture", "図をコピー", {"Ctrl+C"}, [](F& f) { f.CopyPictureClick(); },
+         MenuPlace::Picture},
+        {"save-picture", "図を保存…", {"Ctrl+E"}, [](F& f) { f.SavePictureClick(false); },
+         MenuPlace::Picture},
+        {"save-transformed-picture",
+         "変換後だけ保存…",
+         {"Ctrl+Shift+E"},
+         [](F& f) { f.SavePictureClick(true); },
+         MenuPlace::Picture},
 
         {"key-list", "キー一覧", {"F1"}, [](F& f) { f.ShowKeyList(); }, MenuPlace::Help},
     };
