@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
+#include <QMenu>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -199,6 +203,41 @@ TEST_F(MotionWindow, AKeyOrAClickDuringTheMotionEndsItAndThenActs) {
     // The motion left nothing behind that would stop the next one.
     Play();
     At(500);
+    EXPECT_TRUE(form->MotionPlaying());
+}
+
+// "P" plays the motion, as does the views' menu entry; a digit key during
+// the motion ends it and types its digit.
+TEST_F(MotionWindow, PAndTheMenuEntryPlayItAndADigitKeyEndsItAndTypes) {
+    EnterRotationBy30();
+    const QImage end = form->PaintBox2->Image().copy();
+    Click(form->SbnKeisuC);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+    ASSERT_TRUE(form->MotionPlaying());
+    form->Motion->SetClockForTesting([this] { return now; });
+    At(900);
+    ASSERT_NE(form->PaintBox2->Image(), end);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_FALSE(form->MotionPlaying());
+    EXPECT_EQ(form->PaintBox2->Image(), end);
+    EXPECT_EQ(form->LblKeisuC->Text(), "7");
+
+    // The menu entry, chosen from a view's context menu.
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("動かして見せる\tP")) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        menu->close();
+        ADD_FAILURE() << "no entry 動かして見せる";
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            form->PaintBox1->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(form->PaintBox1, &event);
     EXPECT_TRUE(form->MotionPlaying());
 }
 
