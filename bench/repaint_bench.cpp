@@ -1,8 +1,10 @@
 // One full repaint pass (grid of both views, then every figure checked) on
 // the paint boxes' own surfaces, beside the same calls drawn by a plain port:
 // one QPainter per view, every segment handed to Qt as it is, the same pens.
-// Before timing, both must give exactly the same pixels. The program ends
-// with one line per scene: pass/plain <scene>: <ratio of the medians>.
+// Before timing, both must give exactly the same pixels. Each scene is drawn
+// at zoom 100 % (420 x 420 views) and 200 % (840 x 840 device pixels, pens
+// twice as wide). The program ends with one line per scene and zoom:
+// pass/plain <scene> <zoom>%: <ratio of the medians>.
 
 #include <benchmark/benchmark.h>
 
@@ -45,9 +47,11 @@ constexpr BuhinChecked kAll{true, true, true, true};
 constexpr int kHaba = 20;
 
 struct Surfaces {
-    Surfaces() {
+    explicit Surfaces(int percent = 100)
+        : plain1(420 * percent / 100, percent / 100.0), plain2(420 * percent / 100, percent / 100.0) {
         for (TPaintBox* b : {&box1, &box2}) {
-            b->SetBounds(0, 0, 420, 420);
+            b->SetZoom(percent / 100.0);
+            b->SetBounds(0, 0, 420 * percent / 100, 420 * percent / 100);
             b->show();  // a hidden widget gets its size only when shown
         }
         LoadSankaku(tables);
@@ -76,7 +80,8 @@ struct Surfaces {
     FigureTables tables;
 };
 
-Surfaces* surfaces = nullptr;
+constexpr int kZooms[] = {100, 200};
+Surfaces* surfaces[2] = {nullptr, nullptr};
 
 // Each iteration draws the scene once by the pass and once by the plain
 // port, in alternating order, and times both: the two medians then come
@@ -85,7 +90,8 @@ Surfaces* surfaces = nullptr;
 void BM_Repaint(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const Scene& s = kScenes[state.range(0)];
-    state.SetLabel(s.name);
+    Surfaces* const surfaces = ::surfaces[state.range(1)];
+    state.SetLabel(std::string(s.name) + " " + std::to_string(kZooms[state.range(1)]) + "%");
     double pass = 0, plain = 0;
     bool passFirst = true;
     for (auto _ : state) {
@@ -107,7 +113,10 @@ void BM_Repaint(benchmark::State& state) {
         benchmark::Counter(plain * 1e6, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_Repaint)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Repaint)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 int Differences(const QImage& a, const QImage& b, int* firstX, int* firstY) {
     int n = 0;
@@ -143,7 +152,7 @@ bool SameAfterPass(Surfaces& s, const Scene& scene) {
 // covered too, then a few hundred more: reflections, singular and random
 // matrices with random curves, all within the range where Qt itself draws
 // true lines.
-bool SamePixels(Surfaces& s) {
+bool SamePixels(Surfaces& s, int randomScenes) {
     std::vector<Scene> scenes;
     for (const Scene& scene : kScenes) scenes.insert(scenes.end(), 2, scene);
     scenes.push_back({"reflection", {1, 0, 0, -1}, 0, 1, 0, 0});
@@ -153,7 +162,7 @@ bool SamePixels(Surfaces& s) {
     scenes.push_back({"zero", {0, 0, 0, 0}, 0, 1, 0, 0});
     std::mt19937 rng(20);
     std::uniform_real_distribution<float> entry(-3, 3), coefficient(-1, 1);
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < randomScenes; ++i)
         scenes.push_back({"random",
                           {entry(rng), entry(rng), entry(rng), entry(rng)},
                           coefficient(rng) / 4,
@@ -212,9 +221,10 @@ int main(int argc, char** argv) {
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
 
-    Surfaces s;
-    surfaces = &s;
-    if (!SamePixels(s)) {
+    Surfaces s, s200(200);
+    surfaces[0] = &s;
+    surfaces[1] = &s200;
+    if (!SamePixels(s, 300) || !SamePixels(s200, 60)) {
         std::fprintf(stderr, "the pass and the plain port draw different pixels\n");
         return 1;
     }
@@ -223,10 +233,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    for (std::size_t i = 0; i < std::size(kScenes); ++i) {
-        const auto m = reporter.medians.find(std::to_string(i));
-        if (m == reporter.medians.end() || m->second.plain <= 0) continue;
-        std::printf("pass/plain %s: %.3f\n", kScenes[i].name, m->second.pass / m->second.plain);
-    }
+    for (std::size_t z = 0; z < std::size(kZooms); ++z)
+        for (std::size_t i = 0; i < std::size(kScenes); ++i) {
+            const auto m = reporter.medians.find(std::to_string(i) + "/" + std::to_string(z));
+            if (m == reporter.medians.end() || m->second.plain <= 0) continue;
+            std::printf("pass/plain %s %d%%: %.3f (pass %.0f us, plain %.0f us)\n",
+                        kScenes[i].name, kZooms[z], m->second.pass / m->second.plain,
+                        m->second.pass, m->second.plain);
+        }
     return 0;
 }
