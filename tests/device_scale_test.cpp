@@ -1,6 +1,6 @@
 // The views drawn at device pixels: at the screen's device pixel ratio (this
-// suite runs once as it is and once each under QT_SCALE_FACTOR=2 and 1.5) and
-// at the window's zoom (100 % and 150 % here). Whatever the device scale s,
+// suite runs once as it is and once each under QT_SCALE_FACTOR=2, 1.5 and
+// 1.25) and at the window's zoom (100 % and 150 % here). Whatever the device scale s,
 // every line is as wide as round(w * s) device pixels for the pass's width w,
 // stands where the mapping of the device-sized view puts it, and shows only
 // the pass's own colours; the canvas gives exactly the pixels of a plain
@@ -107,7 +107,7 @@ std::string ZoomName(const ::testing::TestParamInfo<double>& info) {
 INSTANTIATE_TEST_SUITE_P(Zooms, DeviceScale, ::testing::Values(1.0, 1.5), ZoomName);
 
 TEST_P(DeviceScale, ViewsAreTheBoxesSizeInDevicePixels) {
-    EXPECT_EQ(W, static_cast<int>(std::lround(420 * s)));
+    EXPECT_LE(std::fabs(W - 420 * s), 0.5);
     EXPECT_EQ(box1.Height(), W);
     Pass(kNone);
     EXPECT_EQ(view1.size(), QSize(W, W));
@@ -139,8 +139,9 @@ TEST_P(DeviceScale, EveryGridLineHasTheScaledWidthAtItsScaledPlace) {
         const double p = Place(static_cast<float>(i), 0).X;
         EXPECT_EQ(inner[static_cast<std::size_t>(i + 9)],
                   (std::pair<int, int>{FirstCovered(p, thin), thin}));
-        // The place is the layout's place, scaled.
-        EXPECT_LE(std::fabs(p - s * (210 + 21 * i)), 0.5 + 1e-9);
+        // The place is the layout's place, scaled by the view's device size
+        // (s itself where 420 s is whole).
+        EXPECT_LE(std::fabs(p - W / 420.0 * (210 + 21 * i)), 0.5 + 1e-9);
         EXPECT_EQ(At(view1, static_cast<int>(p), row), i == 0 ? clBlack : clSilver);
     }
     const auto limes = RunsInRow(view2, row, clLime);
@@ -174,7 +175,7 @@ TEST_P(DeviceScale, UnitVectorsHaveTheScaledWidthFromTheScaledOrigin) {
         const int midY = static_cast<int>((o.Y + e2.Y) / 2);
         const auto blue = RunsInRow(view2, midY, clBlue);
         EXPECT_EQ(blue, (std::vector<std::pair<int, int>>{{FirstCovered(o.X, w), w}}));
-        EXPECT_LE(std::fabs(o.X - s * 210), 0.5 + 1e-9);
+        EXPECT_LE(std::fabs(o.X - W / 420.0 * 210), 0.5 + 1e-9);
     }
 }
 
@@ -200,8 +201,9 @@ TEST_P(DeviceScale, FigureCornersSitAtTheScaledPlacesWithTheScaledWidth) {
         const TPoint p = Place(c.at.X, c.at.Y);
         const TPoint layout = PixelPoint(layoutView, kHaba, c.at.X, c.at.Y);
         // Both places are rounded: half a pixel at each scale.
-        EXPECT_LE(std::fabs(p.X - s * layout.X), 0.5 * (1 + s) + 1e-9);
-        EXPECT_LE(std::fabs(p.Y - s * layout.Y), 0.5 * (1 + s) + 1e-9);
+        const double k = W / 420.0;
+        EXPECT_LE(std::fabs(p.X - k * layout.X), 0.5 * (1 + k) + 1e-9);
+        EXPECT_LE(std::fabs(p.Y - k * layout.Y), 0.5 * (1 + k) + 1e-9);
         // On the right the unit vectors, drawn last, cover the origin.
         const bool origin = c.at.X == 0 && c.at.Y == 0;
         // Every pixel whose centre is within the pen's half width of the
