@@ -30,12 +30,11 @@ inline std::string ReadZoomText(const std::string& text, int& percent) {
     std::string digits = text;
     if (!digits.empty() && digits.back() == '%') digits.pop_back();
     int value = 0;
+    // Four digits at most: every step fits, and the sum cannot overflow.
     bool ok = !digits.empty() && digits.size() <= 4;
-    for (char c : digits) {
-        if (c < '0' || c > '9') {
-            ok = false;
-            break;
-        }
+    for (std::size_t i = 0; ok && i < digits.size(); ++i) {
+        const char c = digits[i];
+        ok = c >= '0' && c <= '9';
         value = value * 10 + (c - '0');
     }
     if (!ok || !IsZoomStep(value)) {
