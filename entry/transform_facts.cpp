@@ -3,51 +3,519 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
-#include "entry/evaluate_walk.h"
+#include "entry/exact_number.h"
 
-// First increment: the facts from the evaluator's extended values, every
-// number written as a decimal. The exact numbers replace these values next.
+// Every number of the facts is carried twice: exactly, when all the entry
+// texts it comes from have an exact value and the time budget allows it,
+// and as an extended decimal always. Decisions (is the determinant 0, is
+// this a rotation) are taken on the exact value when there is one; on a
+// decimal, a value within 2^-48 of the size of what it was computed from
+// counts as 0, since the decimals carry the rounding of the evaluator.
 
 namespace {
 
 using Extended = long double;
 
-// A number of the facts.
+constexpr Extended kRelativeZero = 0x1p-48L;
+// Each fact may take 5 ms of exact work; past that it is given in decimals.
+constexpr std::uint64_t kFactBudget = ExactBudget::ForMilliseconds(5);
+
 struct Num {
+    std::optional<ExactNumber> x;
     Extended v = 0;
+    Extended mag = 0;  // the size of what v was computed from
+
+    Num() = default;
+    Num(long long n) : x(ExactNumber(n)), v(static_cast<Extended>(n)), mag(std::fabs(v)) {}
+    Num(std::optional<ExactNumber> e, Extended value, Extended size)
+        : x(std::move(e)), v(value), mag(size) {}
 };
+
+Num operator+(const Num& a, const Num& b) {
+    std::optional<ExactNumber> x;
+    if (a.x && b.x) x = *a.x + *b.x;
+    return Num(std::move(x), a.v + b.v, std::fmax(a.mag, b.mag));
+}
+Num operator-(const Num& a) { return Num(a.x ? std::optional<ExactNumber>(-*a.x) : std::nullopt, -a.v, a.mag); }
+Num operator-(const Num& a, const Num& b) { return a + (-b); }
+Num operator*(const Num& a, const Num& b) {
+    std::optional<ExactNumber> x;
+    if (a.x && b.x) x = *a.x * *b.x;
+    return Num(std::move(x), a.v * b.v, a.mag * b.mag);
+}
+
+bool IsZero(const Num& a) {
+    if (a.x) return a.x->IsZero();
+    return std::fabs(a.v) <= kRelativeZero * a.mag;
+}
+int Sign(const Num& a) {
+    if (a.x) return a.x->Sign();
+    if (IsZero(a)) return 0;
+    return a.v > 0 ? 1 : -1;
+}
+bool Same(const Num& a, const Num& b) { return IsZero(a - b); }
+
+// a / b for a b that is not 0.
+Num operator/(const Num& a, const Num& b) {
+    std::optional<ExactNumber> x;
+    if (a.x && b.x) x = ExactNumber::Divide(*a.x, *b.x);
+    const Extended q = a.v / b.v;
+    return Num(std::move(x), q, std::fmax(std::fabs(q), a.mag / std::fabs(b.v)));
+}
+
+Num Abs(const Num& a) { return Sign(a) < 0 ? -a : a; }
+
+std::string DecimalOrZero(Extended v) { return v == 0 ? "0" : DecimalText(v); }
+
+std::string Text(const Num& a) {
+    if (a.x) return a.x->ToText();
+    if (IsZero(a)) return "0";
+    return DecimalText(a.v);
+}
+
+// A number that may hold a nested root: P + Q·√D.
+struct Nested {
+    std::optional<NestedNumber> x;
+    Extended v = 0;
+    Extended mag = 0;
+};
+
+Nested FromNum(const Num& a) {
+    Nested n;
+    if (a.x) n.x = NestedNumber{*a.x, ExactNumber(), ExactNumber()};
+    n.v = a.v;
+    n.mag = a.mag;
+    return n;
+}
+
+std::string Text(const Nested& a) {
+    if (a.x) return a.x->ToText();
+    if (std::fabs(a.v) <= kRelativeZero * a.mag) return "0";
+    return DecimalText(a.v);
+}
+
+// ---------------------------------------------------------------------------
+// Equations in the style of the curve's equation display.
+
+bool IsBareSum(const std::string& t);
+
+// The text of a coefficient standing in front of a power, for a value
+// without a minus in front (see LeadsWithMinus): «2», «1／2», «√3», «(√6+√2)／4», «(1+√2)»; decimals without «≈»
+// (the equation as a whole then says «≈»).
+std::string CoefficientText(const Num& positive) {
+    if (!positive.x) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.5g", static_cast<double>(positive.v));
+        return buffer;
+    }
+    std::string t = positive.x->ToText();
+    // A sum without a denominator is bracketed so that the power multiplies
+    // all of it.
+    if (IsBareSum(t)) t = "(" + t + ")";
+    return t;
+}
+
+struct PolyTerm {
+    Num Coefficient;
+    std::string Power;  // «x^3», «x^2y», «y», or empty for the constant
+};
+
+// True when a coefficient is written with a minus in front of its power: a
+// negative single term («-2x», «-√3／2x»). A sum keeps its signs inside its
+// brackets, written as the number is written («+(-1+√5)／2x», «+(√2-√6)y»).
+bool LeadsWithMinus(const Num& c) {
+    if (!c.x) return c.v < 0;
+    const auto& terms = c.x->Terms();
+    return terms.size() == 1 && terms.front().Coefficient < 0;
+}
+
+// «2x^3-x+1», «x^2+2xy-y^2», with «0» for no terms at all.
+std::string PolyText(const std::vector<PolyTerm>& terms) {
+    std::string s;
+    for (const PolyTerm& t : terms) {
+        if (IsZero(t.Coefficient)) continue;
+        const bool minus = LeadsWithMinus(t.Coefficient);
+        const Num magnitude = minus ? -t.Coefficient : t.Coefficient;
+        if (minus) {
+            s += "-";
+        } else if (!s.empty()) {
+            s += "+";
+        }
+        if (!t.Power.empty() && Same(magnitude, Num(1))) {
+            s += t.Power;
+        } else {
+            s += CoefficientText(magnitude) + t.Power;
+        }
+    }
+    return s.empty() ? "0" : s;
+}
+
+bool AllExact(const std::vector<PolyTerm>& terms) {
+    for (const PolyTerm& t : terms) {
+        if (!t.Coefficient.x) return false;
+    }
+    return true;
+}
+
+// «y=…», «x=…» or «…=0», with «≈» in place of «=» when a coefficient is a
+// decimal.
+std::string Equation(const std::string& left, const std::vector<PolyTerm>& right) {
+    return left + (AllExact(right) ? "=" : "≈") + PolyText(right);
+}
+
+// The slope of a line through the origin as a coefficient of x: «y=x»,
+// «y=-2x», «y=0», «x=0», «y=(1+√5)／2x», «y≈0.30573x».
+std::string LineText(const Num& dx, const Num& dy) {
+    if (IsZero(dx)) return "x=0";
+    return Equation("y", {{dy / dx, "x"}});
+}
+
+// True when a number text is a sum at its top level («1+√(2+√3)», not
+// «√(2+√3)» nor «(1+√5)／2»).
+bool IsBareSum(const std::string& t) {
+    int depth = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '(') ++depth;
+        if (t[i] == ')') --depth;
+        if (depth == 0 && i > 0 && (t[i] == '+' || t[i] == '-')) return true;
+    }
+    return false;
+}
+
+// The same for a slope that may hold a nested root.
+std::string LineText(const Nested& slope) {
+    if (!slope.x || slope.x->Q.IsZero()) {
+        Num m(slope.x ? std::optional<ExactNumber>(slope.x->P) : std::nullopt, slope.v, slope.mag);
+        return Equation("y", {{m, "x"}});
+    }
+    NestedNumber m = *slope.x;
+    // A minus in front only for a lone nested root («y=-√(2+√3)x»).
+    const bool minus = m.P.IsZero() && m.Q.Terms().size() == 1 && m.Q.Terms().front().Coefficient < 0;
+    if (minus) {
+        m.P = -m.P;
+        m.Q = -m.Q;
+    }
+    std::string t = m.ToText();
+    if (IsBareSum(t)) t = "(" + t + ")";
+    return std::string("y=") + (minus ? "-" : "") + t + "x";
+}
+
+// A point «(1, -2)».
+std::string PointText(const Num& x, const Num& y) { return "(" + Text(x) + ", " + Text(y) + ")"; }
+
+// ---------------------------------------------------------------------------
+// The facts.
+
+struct Matrix {
+    Num a, b, c, d;
+    Num Det() const { return a * d - b * c; }
+};
+
+bool IsZeroMatrix(const Matrix& m) { return IsZero(m.a) && IsZero(m.b) && IsZero(m.c) && IsZero(m.d); }
+
+bool IsScalar(const Matrix& m) { return IsZero(m.b) && IsZero(m.c) && Same(m.a, m.d); }
+
+Matrix Square(const Matrix& m) {
+    return {m.a * m.a + m.b * m.c, m.a * m.b + m.b * m.d, m.c * m.a + m.d * m.c,
+            m.c * m.b + m.d * m.d};
+}
+
+bool Equal(const Matrix& m, const Matrix& n) {
+    return Same(m.a, n.a) && Same(m.b, n.b) && Same(m.c, n.c) && Same(m.d, n.d);
+}
+
+// A direction of the kernel of a rank-1 matrix.
+std::pair<Num, Num> Kernel(const Matrix& n) {
+    if (!IsZero(n.a) || !IsZero(n.b)) return {-n.b, n.a};
+    return {-n.d, n.c};
+}
+
+// A direction of the image of a rank-1 matrix: its first column that is not 0.
+std::pair<Num, Num> ImageDirection(const Matrix& m) {
+    if (!IsZero(m.a) || !IsZero(m.c)) return {m.a, m.c};
+    return {m.b, m.d};
+}
+
+std::string ImageLine(const Matrix& m) {
+    const auto [dx, dy] = ImageDirection(m);
+    return LineText(dx, dy);
+}
+
+void DeterminantFacts(const Matrix& m, TransformFacts& f) {
+    const Num det = m.Det();
+    f.Determinant = Text(det);
+    const int s = Sign(det);
+    if (s == 0) {
+        f.DeterminantMeaning = "平面は直線（または点）につぶれる";
+    } else {
+        f.DeterminantMeaning = "面積は " + Text(Abs(det)) + " 倍、" +
+                               (s > 0 ? "向きはそのまま" : "向きは裏返る");
+    }
+}
+
+// The angle of a rotation with cos θ : sin θ = a : c, as «30°» when it is a
+// whole multiple of 15 degrees and «≈53.13°» otherwise.
+std::string RotationAngle(const Num& a, const Num& c) {
+    if (a.x && c.x) {
+        for (int k = -11; k <= 12; ++k) {
+            const BigInt degrees = 15 * k;
+            const Num cosine(ExactNumber::CosDegrees(degrees), 0, 1);
+            const Num sine(ExactNumber::SinDegrees(degrees), 0, 1);
+            if (IsZero(a * sine - c * cosine) && Sign(a * cosine + c * sine) > 0) {
+                return std::to_string(15 * k) + "°";
+            }
+        }
+    }
+    const Extended degrees = std::atan2(c.v, a.v) * 57.295779513082320876798L;
+    return DecimalOrZero(degrees) + "°";
+}
+
+void KindFacts(const Matrix& m, TransformFacts& f) {
+    const Num det = m.Det();
+    const Matrix e{1, 0, 0, 1};
+    if (IsZeroMatrix(m)) {
+        f.Kind = "零変換";
+    } else if (Equal(m, e)) {
+        f.Kind = "恒等変換";
+    } else if (IsScalar(m)) {
+        f.Kind = "原点を中心とする " + Text(m.a) + " 倍の拡大・縮小";
+    } else if (Same(m.a, m.d) && Same(m.b, -m.c)) {
+        f.Kind = "原点のまわりの " + RotationAngle(m.a, m.c) + " 回転";
+        const Num r2 = m.a * m.a + m.c * m.c;
+        if (!Same(r2, Num(1))) {
+            std::string r;
+            if (r2.x) {
+                if (auto root = SquareRoot(*r2.x)) r = root->ToText();
+            }
+            if (r.empty()) r = DecimalText(std::sqrt(r2.v));
+            f.Kind += "、" + r + " 倍";
+        }
+    } else if (Same(det, Num(-1)) && Equal(Square(m), e)) {
+        const Matrix shifted{m.a - Num(1), m.b, m.c, m.d - Num(1)};
+        const auto [dx, dy] = Kernel(shifted);
+        f.Kind = "直線 " + LineText(dx, dy) + " に関する対称移動";
+    } else if (IsZero(det)) {
+        if (Same(m.b, m.c) && Equal(Square(m), m)) {
+            f.Kind = "直線 " + ImageLine(m) + " への正射影";
+        } else {
+            f.Kind = "平面全体を直線 " + ImageLine(m) + " 上に移す";
+        }
+    }
+}
+
+void EigenFacts(const Matrix& m, TransformFacts& f) {
+    if (IsScalar(m)) {
+        f.Eigenvalues = Text(m.a) + "（重解）";
+        f.AllLinesInvariant = true;
+        f.InvariantLinesText = "原点を通るすべての直線";
+        return;
+    }
+    const Num t = m.a + m.d;
+    const Num det = m.Det();
+    const Num disc = t * t - Num(4) * det;
+    const int s = Sign(disc);
+    if (s < 0) {
+        f.Eigenvalues = "実数の固有値なし";
+        f.InvariantLinesText = "なし";
+        return;
+    }
+    const Num half = Num(1) / Num(2);
+    // λ = t/2 ± √D/2, largest first.
+    std::vector<Nested> lambdas;
+    if (s == 0) {
+        lambdas.push_back(FromNum(t * half));
+    } else {
+        const Extended root = std::sqrt(disc.v);
+        std::optional<NestedNumber> exactRoot;
+        if (disc.x) exactRoot = SquareRoot(*disc.x);
+        for (int sign : {1, -1}) {
+            Nested l;
+            l.v = (t.v + sign * root) / 2;
+            l.mag = std::fmax(std::fabs(t.v), root);
+            if (exactRoot && t.x) {
+                const ExactNumber h(BigRational(sign, 2));
+                l.x = NestedNumber{*t.x * ExactNumber(BigRational(1, 2)) + exactRoot->P * h,
+                                   exactRoot->Q * h, exactRoot->D};
+            }
+            lambdas.push_back(l);
+        }
+    }
+    std::string values;
+    std::string lines;
+    for (const Nested& l : lambdas) {
+        InvariantLine line;
+        line.Eigenvalue = Text(l);
+        if (!IsZero(m.b)) {
+            // (b, λ − a): slope (λ − a) / b.
+            Nested slope;
+            slope.v = (l.v - m.a.v) / m.b.v;
+            slope.mag = std::fmax(std::fabs(slope.v), std::fmax(l.mag, m.a.mag) / std::fabs(m.b.v));
+            if (l.x && m.a.x && m.b.x) {
+                const auto p = ExactNumber::Divide(l.x->P - *m.a.x, *m.b.x);
+                const auto q = ExactNumber::Divide(l.x->Q, *m.b.x);
+                if (p && q) slope.x = NestedNumber{*p, *q, l.x->D};
+            }
+            line.dx = 1;
+            line.dy = static_cast<double>(slope.v);
+            if (std::fabs(slope.v) <= kRelativeZero * slope.mag && !slope.x) line.dy = 0;
+            line.Equation = LineText(slope);
+        } else {
+            // b = 0: λ is a or d, both without nested roots.
+            const Num lambda(l.x ? std::optional<ExactNumber>(l.x->P) : std::nullopt, l.v, l.mag);
+            Num dx, dy;
+            if (!Same(lambda, m.a)) {
+                dx = 0;
+                dy = 1;
+            } else {
+                dx = m.a - m.d;
+                dy = m.c;
+            }
+            line.dx = static_cast<double>(dx.v);
+            line.dy = static_cast<double>(dy.v);
+            if (IsZero(dx)) line.dx = 0;
+            line.Equation = LineText(dx, dy);
+        }
+        if (!values.empty()) {
+            values += ", ";
+            lines += ", ";
+        }
+        values += line.Eigenvalue;
+        lines += line.Equation;
+        f.Lines.push_back(std::move(line));
+    }
+    if (lambdas.size() == 1) values += "（重解）";
+    f.Eigenvalues = values;
+    f.InvariantLinesText = lines;
+}
+
+void InverseFacts(const Matrix& m, TransformFacts& f) {
+    const Num det = m.Det();
+    if (IsZero(det)) return;
+    f.Inverse = std::array<std::string, 4>{Text(m.d / det), Text(-m.b / det), Text(-m.c / det),
+                                           Text(m.a / det)};
+}
+
+using Curve = std::array<Num, 4>;  // y = k3 x^3 + k2 x^2 + k1 x + k0
+
+// The image of the curve under an invertible matrix: the curve's points
+// (x, y) = M⁻¹(X, Y) = (pX + qY, rX + sY).
+std::string InvertibleImage(const Matrix& m, const Curve& k) {
+    const Num det = m.Det();
+    const Num p = m.d / det, q = -m.b / det, r = -m.c / det, s = m.a / det;
+    const auto& [k3, k2, k1, k0] = k;
+    if (IsZero(q)) {
+        // x = pX: the image is again a graph over x.
+        return Equation("y", {{k3 * p * p * p / s, "x^3"},
+                              {k2 * p * p / s, "x^2"},
+                              {(k1 * p - r) / s, "x"},
+                              {k0 / s, ""}});
+    }
+    if (IsZero(k3) && IsZero(k2)) {
+        // (s − k1·q)·Y = (k1·p − r)·X + k0.
+        const Num lead = s - k1 * q;
+        const Num slope = k1 * p - r;
+        if (!IsZero(lead)) return Equation("y", {{slope / lead, "x"}, {k0 / lead, ""}});
+        return Equation("x", {{-k0 / slope, ""}});
+    }
+    // k3(pX+qY)^3 + k2(pX+qY)^2 + (k1·p − r)X + (k1·q − s)Y + k0 = 0.
+    const Num three(3), two(2);
+    std::vector<PolyTerm> terms = {
+        {k3 * p * p * p, "x^3"},         {k3 * three * p * p * q, "x^2y"},
+        {k3 * three * p * q * q, "xy^2"}, {k3 * q * q * q, "y^3"},
+        {k2 * p * p, "x^2"},             {k2 * two * p * q, "xy"},
+        {k2 * q * q, "y^2"},             {k1 * p - r, "x"},
+        {k1 * q - s, "y"},               {k0, ""}};
+    // Scaled so that the first coefficient is 1 or, when every coefficient
+    // is rational, so that they are whole numbers without a common factor
+    // and the first is positive.
+    std::size_t first = 0;
+    while (first < terms.size() && IsZero(terms[first].Coefficient)) ++first;
+    bool rational = true;
+    for (const PolyTerm& t : terms) {
+        if (!t.Coefficient.x || !t.Coefficient.x->IsRational()) rational = false;
+    }
+    if (rational) {
+        BigInt den = 1;
+        BigInt common = 0;
+        for (const PolyTerm& t : terms) den = lcm(den, denominator(t.Coefficient.x->Rational()));
+        for (const PolyTerm& t : terms) {
+            const BigRational q2 = t.Coefficient.x->Rational() * den;
+            common = gcd(common, numerator(q2));
+        }
+        BigRational factor(den, common == 0 ? BigInt(1) : common);
+        if (terms[first].Coefficient.x->Sign() < 0) factor = -factor;
+        const Num scale(ExactNumber(factor), factor.convert_to<Extended>(), 1);
+        for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * scale;
+    } else {
+        const Num lead = terms[first].Coefficient;
+        for (PolyTerm& t : terms) t.Coefficient = t.Coefficient / lead;
+    }
+    const std::string left = PolyText(terms);
+    return left + (AllExact(terms) ? "=0" : "≈0");
+}
+
+// The set the curve lands on under a matrix of rank 0 or 1.
+std::string CollapsedImage(const Matrix& m, const Curve& k) {
+    if (IsZeroMatrix(m)) return "点 (0, 0)";
+    // M(x, y) = (αx + βy)·u with u the first column that is not 0.
+    const auto [ux, uy] = ImageDirection(m);
+    Num alpha, beta;
+    if (!IsZero(m.a) || !IsZero(m.c)) {
+        alpha = 1;
+        beta = !IsZero(m.a) ? m.b / m.a : m.d / m.c;
+    } else {
+        alpha = 0;
+        beta = 1;
+    }
+    const auto& [k3, k2, k1, k0] = k;
+    // The parameter along u: g(x) = βk3·x^3 + βk2·x^2 + (α + βk1)·x + βk0.
+    const Num g3 = beta * k3, g2 = beta * k2, g1 = alpha + beta * k1, g0 = beta * k0;
+    const std::string line = LineText(ux, uy);
+    if (!IsZero(g3) || (IsZero(g2) && !IsZero(g1))) return "直線 " + line;
+    if (IsZero(g2)) return "点 " + PointText(g0 * ux, g0 * uy);
+    // A parabola in x: g reaches its extreme value t0 at the vertex.
+    const Num t0 = g0 - g1 * g1 / (Num(4) * g2);
+    const Num px = t0 * ux, py = t0 * uy;
+    // The half-line runs from the point in the direction ±u.
+    const int direction = Sign(g2);
+    std::string bound;
+    if (!IsZero(ux)) {
+        bound = (Sign(ux) * direction > 0 ? "x≥" : "x≤") + Text(px);
+    } else {
+        bound = (Sign(uy) * direction > 0 ? "y≥" : "y≤") + Text(py);
+    }
+    return "半直線 " + line + "（" + bound + "）";
+}
+
+void CurveFacts(const Matrix& m, const Curve& k, TransformFacts& f) {
+    f.CurveImage = IsZero(m.Det()) ? CollapsedImage(m, k) : InvertibleImage(m, k);
+}
 
 Num Entry(const std::string& text) {
-    const auto value = EvaluateExtended(text);
-    if (!value || !RoundToSingle(*value)) return {};
-    return {*value};
+    const EntryValue e = ReadEntry(text);
+    return Num(e.Exact, e.Extended, std::fabs(e.Extended));
 }
 
-// Differences below this fraction of the entries' size count as zero: the
-// decimals carry the rounding of the evaluator.
-constexpr Extended kRelativeZero = 0x1p-50L;
+Num Decimal(const Num& a) { return Num(std::nullopt, a.v, a.mag); }
 
-struct Context {
-    Extended scale = 1;
-    bool IsZero(Num x) const { return std::fabs(x.v) <= kRelativeZero * scale; }
-    int Sign(Num x) const { return IsZero(x) ? 0 : (x.v > 0 ? 1 : -1); }
-};
-
-std::string Decimal(Extended v) {
-    if (v == 0) return "0";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.5Lg", v);
-    return std::string("≈") + buffer;
-}
-
-std::string Text(const Context& c, Num x) { return c.IsZero(x) ? "0" : Decimal(x.v); }
-
-// The line through the origin with direction (dx, dy) as an equation.
-std::string LineEquation(const Context& c, Num dx, Num dy) {
-    if (c.IsZero(dx)) return "x=0";
-    if (c.IsZero(dy)) return "y=0";
-    return "y" + Decimal(dy.v / dx.v) + "x";
+// Runs one fact under its budget; when the exact computation does not finish
+// in time (or goes past reach), the fact is computed again from decimals.
+template <class Fact>
+void WithBudget(TransformFacts& f, const Matrix& m, const Curve& k, Fact fact) {
+    TransformFacts attempt = f;
+    {
+        ExactBudget budget(kFactBudget);
+        fact(m, k, attempt);
+        if (!ExactBudget::Exhausted()) {
+            f = std::move(attempt);
+            return;
+        }
+    }
+    const Matrix dm{Decimal(m.a), Decimal(m.b), Decimal(m.c), Decimal(m.d)};
+    const Curve dk{Decimal(k[0]), Decimal(k[1]), Decimal(k[2]), Decimal(k[3])};
+    fact(dm, dk, f);
 }
 
 }  // namespace
@@ -78,66 +546,28 @@ std::string TransformFacts::Details() const {
 
 TransformFacts ComputeTransformFacts(const std::array<std::string, 4>& curveTexts,
                                      const std::array<std::string, 4>& matrixTexts) {
-    (void)curveTexts;
-    TransformFacts f;
-    const Num a = Entry(matrixTexts[0]);
-    const Num b = Entry(matrixTexts[1]);
-    const Num c = Entry(matrixTexts[2]);
-    const Num d = Entry(matrixTexts[3]);
-    Context ctx;
-    ctx.scale = std::fmax(std::fmax(std::fabs(a.v), std::fabs(b.v)),
-                          std::fmax(std::fabs(c.v), std::fabs(d.v)));
-    ctx.scale = ctx.scale * ctx.scale;
-    const Num det{a.v * d.v - b.v * c.v};
-    f.Determinant = Text(ctx, det);
-    const int s = ctx.Sign(det);
-    if (s == 0) {
-        f.DeterminantMeaning = "平面は直線（または点）につぶれる";
-    } else {
-        f.DeterminantMeaning = "面積は " + Decimal(std::fabs(det.v)) + " 倍、" +
-                               (s > 0 ? "向きはそのまま" : "向きは裏返る");
-    }
-    const Num t{a.v + d.v};
-    const Num disc{t.v * t.v - 4 * det.v};
-    const bool scalar = ctx.IsZero(b) && ctx.IsZero(c) && ctx.IsZero(Num{a.v - d.v});
-    if (scalar) {
-        f.AllLinesInvariant = true;
-        f.InvariantLinesText = "原点を通るすべての直線";
-        f.Eigenvalues = Text(ctx, a) + "（重解）";
-    } else if (ctx.Sign(disc) < 0) {
-        f.Eigenvalues = "実数の固有値なし";
-        f.InvariantLinesText = "なし";
-    } else {
-        const Extended root = ctx.Sign(disc) == 0 ? 0 : std::sqrt(disc.v);
-        const Extended l1 = (t.v + root) / 2;
-        const Extended l2 = (t.v - root) / 2;
-        const int count = root == 0 ? 1 : 2;
-        for (int i = 0; i < count; ++i) {
-            const Extended l = i == 0 ? l1 : l2;
-            Num dx, dy;
-            if (!ctx.IsZero(b) || !ctx.IsZero(Num{a.v - l})) {
-                dx = b;
-                dy = Num{l - a.v};
-            } else {
-                dx = Num{l - d.v};
-                dy = c;
-            }
-            InvariantLine line;
-            line.dx = static_cast<double>(dx.v);
-            line.dy = static_cast<double>(dy.v);
-            line.Equation = LineEquation(ctx, dx, dy);
-            line.Eigenvalue = Text(ctx, Num{l});
-            f.Lines.push_back(line);
+    Matrix m;
+    Curve k;
+    {
+        // Reading the eight texts has a budget of its own.
+        ExactBudget budget(kFactBudget);
+        m = {Entry(matrixTexts[0]), Entry(matrixTexts[1]), Entry(matrixTexts[2]),
+             Entry(matrixTexts[3])};
+        for (std::size_t i = 0; i < 4; ++i) k[i] = Entry(curveTexts[i]);
+        if (ExactBudget::Exhausted()) {
+            m = {Decimal(m.a), Decimal(m.b), Decimal(m.c), Decimal(m.d)};
+            for (Num& n : k) n = Decimal(n);
         }
-        f.Eigenvalues = count == 1 ? f.Lines[0].Eigenvalue + "（重解）"
-                                   : f.Lines[0].Eigenvalue + ", " + f.Lines[1].Eigenvalue;
-        f.InvariantLinesText = count == 1 ? f.Lines[0].Equation
-                                          : f.Lines[0].Equation + ", " + f.Lines[1].Equation;
     }
-    if (s != 0) {
-        f.Inverse = std::array<std::string, 4>{
-            Text(ctx, Num{d.v / det.v}), Text(ctx, Num{-b.v / det.v}),
-            Text(ctx, Num{-c.v / det.v}), Text(ctx, Num{a.v / det.v})};
-    }
+    TransformFacts f;
+    WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { DeterminantFacts(mm, ff); });
+    WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { KindFacts(mm, ff); });
+    WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) {
+        ff.Lines.clear();
+        ff.AllLinesInvariant = false;
+        EigenFacts(mm, ff);
+    });
+    WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { InverseFacts(mm, ff); });
+    WithBudget(f, m, k, [](const Matrix& mm, const Curve& kk, TransformFacts& ff) { CurveFacts(mm, kk, ff); });
     return f;
 }

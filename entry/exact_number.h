@@ -1,0 +1,150 @@
+#pragma once
+// Exact numbers for the facts of a transformation: the values of the entry
+// texts as the class writes them, kept exactly wherever the text allows it.
+//
+// An ExactNumber is an element of a field Q(√m1, √m2, ...): a sum of
+// rational multiples of square roots of distinct square-free positive whole
+// numbers («(√6+√2)／4» is 1/4·√2 + 1/4·√6). Sums, differences, products,
+// quotients and comparisons are exact. A square root that lies in such a
+// field is found (√(3+2√2) = 1+√2); one that does not stays nested
+// (NestedNumber). Sin θ and Cos θ are exact for whole degrees θ that are
+// multiples of 15.
+//
+// Past the library's reach (very long digit runs, radicands whose square
+// part cannot be settled quickly, the time budget of ExactBudget), a
+// computation gives up; the callers then use a decimal value instead.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+using BigInt = boost::multiprecision::cpp_int;
+using BigRational = boost::multiprecision::cpp_rational;
+
+// A budget of work for the exact computations on this thread, counted in
+// units of big-number work (a product of two terms, a trial division), so
+// that the same texts always give the same facts, however busy the machine
+// is. kUnitsPerMillisecond is measured on a 2020s desktop core
+// (bench/facts_bench); ForMilliseconds gives the budget for a time. While a
+// budget is alive and spent, or a number has grown past the library's
+// reach, Exhausted() is true; operations then return values that must not
+// be used, and the caller falls back on decimals. Budgets nest: the
+// innermost one counts.
+class ExactBudget {
+public:
+    static constexpr std::uint64_t kUnitsPerMillisecond = 20000;
+    static constexpr std::uint64_t ForMilliseconds(std::uint64_t ms) {
+        return ms * kUnitsPerMillisecond;
+    }
+
+    explicit ExactBudget(std::uint64_t units);
+    ~ExactBudget();
+    ExactBudget(const ExactBudget&) = delete;
+    ExactBudget& operator=(const ExactBudget&) = delete;
+
+    // True once the budget is spent or a value went past reach.
+    static bool Exhausted();
+    // Counts work against the current budget.
+    static void Spend(std::uint64_t units);
+    // Marks the current budget as exhausted (a value past reach).
+    static void GiveUp();
+
+private:
+    std::uint64_t left_;
+    bool exhausted_ = false;
+    ExactBudget* outer_;
+};
+
+class ExactNumber {
+public:
+    // One term: Coefficient·√Radicand, Radicand square-free, 1 for the
+    // rational part.
+    struct Term {
+        BigRational Coefficient;
+        BigInt Radicand;
+    };
+
+    ExactNumber() = default;  // 0
+    ExactNumber(long long value);  // NOLINT: whole numbers convert implicitly
+    explicit ExactNumber(const BigRational& value);
+
+    // √value for a rational value ≥ 0 (the square part taken out: √12 = 2√3);
+    // nullopt for a negative value or past reach.
+    static std::optional<ExactNumber> RootOfRational(const BigRational& value);
+    // c·√radicand for a square-free radicand ≥ 1 (not checked).
+    static ExactNumber FromSquareFreeTerm(const BigRational& coefficient, const BigInt& radicand);
+    // Sin θ and Cos θ for θ a whole multiple of 15 degrees; nullopt otherwise.
+    static std::optional<ExactNumber> SinDegrees(const BigInt& degrees);
+    static std::optional<ExactNumber> CosDegrees(const BigInt& degrees);
+
+    // The terms, rational part first, then by increasing radicand; no term
+    // has a zero coefficient (0 has no terms).
+    const std::vector<Term>& Terms() const { return terms_; }
+    bool IsZero() const { return terms_.empty(); }
+    bool IsRational() const;
+    // The rational value; only for IsRational().
+    BigRational Rational() const;
+    // -1, 0 or 1, decided exactly.
+    int Sign() const;
+
+    ExactNumber operator-() const;
+    friend ExactNumber operator+(const ExactNumber& a, const ExactNumber& b);
+    friend ExactNumber operator-(const ExactNumber& a, const ExactNumber& b);
+    friend ExactNumber operator*(const ExactNumber& a, const ExactNumber& b);
+    // a / b; nullopt when b is 0.
+    static std::optional<ExactNumber> Divide(const ExactNumber& a, const ExactNumber& b);
+    friend bool operator==(const ExactNumber& a, const ExactNumber& b);
+    // Compares the real values.
+    friend bool operator<(const ExactNumber& a, const ExactNumber& b);
+
+    // The nearest double (for drawing and for checks).
+    double ToDouble() const;
+    // School notation: «-3», «2／3», «2√3», «√3／2», «-3√2／4», «(√6+√2)／4».
+    std::string ToText() const;
+
+private:
+    std::vector<Term> terms_;
+    void Normalise();
+};
+
+// √value for an ExactNumber ≥ 0 when the root lies in a field of the same
+// kind (√(3+2√2) = 1+√2, √(1／2) = √2／2); nullopt when it does not (or past
+// reach). A rational value always has its root.
+std::optional<ExactNumber> SquareRootInField(const ExactNumber& value);
+
+// P + Q·√D with D > 0 not a square in the field (a nested root, such as an
+// eigenvalue (1+√(3+√2))／2); Q = 0 when the number is plain.
+struct NestedNumber {
+    ExactNumber P;
+    ExactNumber Q;
+    ExactNumber D;
+
+    int Sign() const;
+    double ToDouble() const;
+    // «(2+√(3+√2))／2»; when Q = 0 the text of P.
+    std::string ToText() const;
+};
+
+// √value for value ≥ 0: in the field when it is there, nested otherwise.
+// nullopt for a negative value or past reach.
+std::optional<NestedNumber> SquareRoot(const ExactNumber& value);
+
+// The value of an entry text, read by the same walk as AtaiHyoka.
+struct EntryValue {
+    // The text does not evaluate (AtaiHyoka gives 0 from a failure).
+    bool Failed = false;
+    // The exact value, when the text has one within reach; 0 for a failed text.
+    std::optional<ExactNumber> Exact;
+    // The evaluator's extended value before the rounding to single (0 for a
+    // failed text).
+    long double Extended = 0;
+};
+EntryValue ReadEntry(std::string_view text);
+
+// A decimal with five significant figures after «≈»: «≈1.8566», «≈-0.30573»,
+// «≈1.2346e+20»; «0» for 0.
+std::string DecimalText(long double value);

@@ -1,0 +1,243 @@
+// The facts of a transformation from the texts on the board: a table of the
+// matrices a class meets, and properties on random exact matrices checked by
+// reading the printed texts back.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "entry/exact_number.h"
+#include "entry/transform_facts.h"
+#include "tests/support/notation_value.h"
+
+namespace {
+
+using Texts = std::array<std::string, 4>;
+
+const Texts kParabola = {"0", "1", "0", "0"};  // y=x^2
+
+struct FactsCase {
+    const char* name;
+    Texts matrix;
+    Texts curve;
+    const char* determinant;
+    const char* meaning;
+    const char* kind;
+    const char* eigenvalues;
+    const char* lines;
+    const char* inverse;  // the four entries joined by ", ", or 逆行列なし
+    const char* image;
+};
+
+std::string InverseText(const TransformFacts& f) {
+    if (!f.Inverse) return "逆行列なし";
+    const auto& m = *f.Inverse;
+    return m[0] + ", " + m[1] + ", " + m[2] + ", " + m[3];
+}
+
+class Facts : public testing::TestWithParam<FactsCase> {};
+
+TEST_P(Facts, AsTheClassWritesThem) {
+    const FactsCase& c = GetParam();
+    const TransformFacts f = ComputeTransformFacts(c.curve, c.matrix);
+    EXPECT_EQ(f.Determinant, c.determinant);
+    EXPECT_EQ(f.DeterminantMeaning, c.meaning);
+    EXPECT_EQ(f.Kind, c.kind);
+    EXPECT_EQ(f.Eigenvalues, c.eigenvalues);
+    EXPECT_EQ(f.InvariantLinesText, c.lines);
+    EXPECT_EQ(InverseText(f), c.inverse);
+    EXPECT_EQ(f.CurveImage, c.image);
+    // The facts line holds the determinant, the kind and the eigenvalues.
+    const std::string line = f.SummaryLine();
+    EXPECT_NE(line.find(c.determinant), std::string::npos) << line;
+    EXPECT_NE(line.find(c.kind), std::string::npos) << line;
+    EXPECT_NE(line.find(c.eigenvalues), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    // The details hold everything.
+    const std::string details = f.Details();
+    for (const char* part : {c.determinant, c.kind, c.eigenvalues, c.lines, c.image}) {
+        EXPECT_NE(details.find(part), std::string::npos) << part << "\n" << details;
+    }
+}
+
+constexpr const char* kKeep = "面積は 1 倍、向きはそのまま";
+constexpr const char* kFlip = "面積は 1 倍、向きは裏返る";
+constexpr const char* kFlat = "平面は直線（または点）につぶれる";
+constexpr const char* kAll = "原点を通るすべての直線";
+constexpr const char* kNone = "実数の固有値なし";
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, Facts,
+    testing::Values(
+        FactsCase{"Rotation30", {"Cos30", "-Sin30", "Sin30", "Cos30"}, kParabola, "1", kKeep,
+                  "原点のまわりの 30° 回転", kNone, "なし", "√3／2, 1／2, -1／2, √3／2",
+                  "x^2+2√3／3xy+1／3y^2+2／3x-2√3／3y=0"},
+        FactsCase{"ReflectionInYEqualsX", {"0", "1", "1", "0"}, kParabola, "-1", kFlip,
+                  "直線 y=x に関する対称移動", "1, -1", "y=x, y=-x", "0, 1, 1, 0", "y^2-x=0"},
+        FactsCase{"Shear", {"1", "1", "0", "1"}, kParabola, "1", kKeep, "", "1（重解）", "y=0",
+                  "1, -1, 0, 1", "x^2-2xy+y^2-y=0"},
+        FactsCase{"SymmetricTwoOneOneTwo", {"2", "1", "1", "2"}, kParabola, "3",
+                  "面積は 3 倍、向きはそのまま", "", "3, 1", "y=x, y=-x",
+                  "2／3, -1／3, -1／3, 2／3", "4x^2-4xy+y^2+3x-6y=0"},
+        FactsCase{"GoldenRatio", {"1", "1", "1", "0"}, kParabola, "-1", kFlip, "",
+                  "(1+√5)／2, (1-√5)／2", "y=(-1+√5)／2x, y=(-1-√5)／2x", "0, 1, 1, -1",
+                  "y^2-x+y=0"},
+        FactsCase{"ProjectionOntoYEqualsX", {"1／2", "1／2", "1／2", "1／2"}, kParabola, "0",
+                  kFlat, "直線 y=x への正射影", "1, 0", "y=x, y=-x", "逆行列なし",
+                  "半直線 y=x（x≥-1／8）"},
+        FactsCase{"Zero", {"0", "0", "0", "0"}, kParabola, "0", kFlat, "零変換", "0（重解）", kAll,
+                  "逆行列なし", "点 (0, 0)"},
+        FactsCase{"Identity", {"1", "0", "0", "1"}, kParabola, "1", kKeep, "恒等変換", "1（重解）",
+                  kAll, "1, 0, 0, 1", "y=x^2"},
+        FactsCase{"TwiceE", {"2", "0", "0", "2"}, kParabola, "4", "面積は 4 倍、向きはそのまま",
+                  "原点を中心とする 2 倍の拡大・縮小", "2（重解）", kAll, "1／2, 0, 0, 1／2",
+                  "y=1／2x^2"},
+        FactsCase{"MinusE", {"-1", "0", "0", "-1"}, kParabola, "1", kKeep,
+                  "原点を中心とする -1 倍の拡大・縮小", "-1（重解）", kAll, "-1, 0, 0, -1",
+                  "y=-x^2"},
+        FactsCase{"Rotation15", {"Cos15", "-Sin15", "Sin15", "Cos15"}, {"0", "0", "1", "0"}, "1",
+                  kKeep, "原点のまわりの 15° 回転", kNone, "なし",
+                  "(√2+√6)／4, (-√2+√6)／4, (√2-√6)／4, (√2+√6)／4", "y=√3x"},
+        FactsCase{"Rotation17", {"Cos17", "-Sin17", "Sin17", "Cos17"}, {"0", "0", "1", "0"},
+                  "≈1", "面積は ≈1 倍、向きはそのまま", "原点のまわりの ≈17° 回転", kNone, "なし",
+                  "≈0.9563, ≈0.29237, ≈-0.29237, ≈0.9563", "y≈1.8807x"},
+        FactsCase{"LineUnderStretch", {"2", "0", "0", "3"}, {"0", "0", "2", "1"}, "6",
+                  "面積は 6 倍、向きはそのまま", "", "3, 2", "x=0, y=0", "1／2, 0, 0, 1／3",
+                  "y=3x+3"},
+        FactsCase{"ParabolaUnderQuarterTurn", {"0", "-1", "1", "0"}, kParabola, "1", kKeep,
+                  "原点のまわりの 90° 回転", kNone, "なし", "0, 1, -1, 0", "y^2+x=0"},
+        FactsCase{"ReflectionInLineAt15", {"Cos30", "Sin30", "Sin30", "-Cos30"}, kParabola, "-1",
+                  kFlip, "直線 y=(2-√3)x に関する対称移動", "1, -1", "y=(2-√3)x, y=(-2-√3)x",
+                  "√3／2, 1／2, 1／2, -√3／2", "x^2+2√3／3xy+1／3y^2-2／3x+2√3／3y=0"},
+        FactsCase{"ReflectionInYAxis", {"-1", "0", "0", "1"}, {"1", "0", "0", "0"}, "-1", kFlip,
+                  "直線 x=0 に関する対称移動", "1, -1", "x=0, y=0", "-1, 0, 0, 1", "y=-x^3"},
+        FactsCase{"RotationWithScale", {"1", "-1", "1", "1"}, {"0", "0", "0", "1"}, "2",
+                  "面積は 2 倍、向きはそのまま", "原点のまわりの 45° 回転、√2 倍", kNone, "なし",
+                  "1／2, 1／2, -1／2, 1／2", "y=x+2"},
+        FactsCase{"RotationByANonTableAngle", {"3", "-4", "4", "3"}, {"0", "0", "0", "1"}, "25",
+                  "面積は 25 倍、向きはそのまま", "原点のまわりの ≈53.13° 回転、5 倍", kNone,
+                  "なし", "3／25, 4／25, -4／25, 3／25", "y=4／3x+25／3"},
+        FactsCase{"RankOneOntoALine", {"1", "2", "2", "4"}, {"0", "0", "2", "1"}, "0", kFlat,
+                  "平面全体を直線 y=2x 上に移す", "5, 0", "y=2x, y=-1／2x", "逆行列なし",
+                  "直線 y=2x"},
+        FactsCase{"ConstantCurveLandsOnAPoint", {"0", "1", "0", "0"}, {"0", "0", "0", "3"}, "0",
+                  kFlat, "平面全体を直線 y=0 上に移す", "0（重解）", "y=0", "逆行列なし",
+                  "点 (3, 0)"},
+        FactsCase{"HalfLineUpTheYAxis", {"0", "0", "1", "1"}, kParabola, "0", kFlat,
+                  "平面全体を直線 x=0 上に移す", "1, 0", "x=0, y=-x", "逆行列なし",
+                  "半直線 x=0（y≥-1／4）"},
+        FactsCase{"LineOntoTheYAxis", {"1", "-1", "0", "1"}, {"0", "0", "1", "1"}, "1", kKeep, "",
+                  "1（重解）", "y=0", "1, 1, 0, 1", "x=-1"},
+        FactsCase{"LowerTriangular", {"1", "0", "1", "2"}, {"0", "0", "1", "0"}, "2",
+                  "面積は 2 倍、向きはそのまま", "", "2, 1", "x=0, y=-x", "1, 0, -1／2, 1／2",
+                  "y=3x"},
+        // The failed texts count as 0: (0, 0; 0, 1), the projection onto the y-axis.
+        FactsCase{"FailedTextsCountAsZero", {"1／0", "√-3", "2-3", "1"}, kParabola, "0", kFlat,
+                  "直線 x=0 への正射影", "1, 0", "x=0, y=0", "逆行列なし",
+                  "半直線 x=0（y≥0）"}),
+    [](const testing::TestParamInfo<FactsCase>& info) { return std::string(info.param.name); });
+
+TEST(FactsNested, EigenvaluesWithANestedRoot) {
+    const TransformFacts f = ComputeTransformFacts(kParabola, {"√2", "√3", "1", "1"});
+    EXPECT_EQ(f.Determinant, "√2-√3");
+    EXPECT_EQ(f.DeterminantMeaning, "面積は -√2+√3 倍、向きは裏返る");
+    EXPECT_EQ(f.Eigenvalues, "(1+√2+√(3-2√2+4√3))／2, (1+√2-√(3-2√2+4√3))／2");
+    ASSERT_EQ(f.Lines.size(), 2u);
+    EXPECT_EQ(f.Lines[0].Equation, "y=(√3-√6+√3√(3-2√2+4√3))／6x");
+}
+
+// --- Properties on random exact matrices ------------------------------------
+
+const std::vector<std::string> kEntries = {
+    "0", "1", "-1", "2", "-3", "5", "1／2", "-2／3", "3／4", "√2", "-√3", "2√5", "√3／2",
+    "-√2／2", "1／√2", "2√3／√5", "Sin30", "Cos30", "-Sin45", "Cos15", "Sin75", "2Cos60", "7／5"};
+
+long double ValueOf(const std::string& text) {
+    const auto v = notation::Value(text);
+    EXPECT_TRUE(v.has_value()) << text;
+    return v.value_or(0);
+}
+
+TEST(FactsProperties, RandomExactMatrices) {
+    std::mt19937 rng(2024);
+    for (int round = 0; round < 400; ++round) {
+        Texts m, k;
+        for (auto& t : m) t = kEntries[rng() % kEntries.size()];
+        for (auto& t : k) t = kEntries[rng() % 9];  // rational and small
+        const TransformFacts f = ComputeTransformFacts(k, m);
+        std::array<long double, 4> e{};
+        std::array<long double, 4> kv{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            e[i] = ReadEntry(m[i]).Exact->ToDouble();
+            kv[i] = ReadEntry(k[i]).Exact->ToDouble();
+        }
+        const std::string where = m[0] + " " + m[1] + " " + m[2] + " " + m[3];
+        const long double det = e[0] * e[3] - e[1] * e[2];
+        EXPECT_NEAR(static_cast<double>(ValueOf(f.Determinant)), static_cast<double>(det), 1e-12)
+            << where;
+        if (f.Inverse) {
+            std::array<long double, 4> inv{};
+            for (std::size_t i = 0; i < 4; ++i) inv[i] = ValueOf((*f.Inverse)[i]);
+            // M·M⁻¹ = E and det(M)·det(M⁻¹) = 1.
+            EXPECT_NEAR(static_cast<double>(e[0] * inv[0] + e[1] * inv[2]), 1, 1e-12) << where;
+            EXPECT_NEAR(static_cast<double>(e[0] * inv[1] + e[1] * inv[3]), 0, 1e-12) << where;
+            EXPECT_NEAR(static_cast<double>(e[2] * inv[0] + e[3] * inv[2]), 0, 1e-12) << where;
+            EXPECT_NEAR(static_cast<double>(e[2] * inv[1] + e[3] * inv[3]), 1, 1e-12) << where;
+            EXPECT_NEAR(static_cast<double>(det * (inv[0] * inv[3] - inv[1] * inv[2])), 1, 1e-12)
+                << where;
+        } else {
+            EXPECT_NEAR(static_cast<double>(det), 0, 1e-15) << where;
+        }
+        // Each invariant line: M maps its direction onto the line, with the
+        // printed eigenvalue as the factor, and the printed equation holds
+        // along it.
+        for (const InvariantLine& line : f.Lines) {
+            const long double vx = line.dx, vy = line.dy;
+            const long double mx = e[0] * vx + e[1] * vy, my = e[2] * vx + e[3] * vy;
+            const long double lambda = ValueOf(line.Eigenvalue);
+            EXPECT_NEAR(static_cast<double>(mx - lambda * vx), 0, 1e-9) << where;
+            EXPECT_NEAR(static_cast<double>(my - lambda * vy), 0, 1e-9) << where;
+            const auto r = notation::Residual(line.Equation, 3 * vx, 3 * vy);
+            ASSERT_TRUE(r) << line.Equation;
+            EXPECT_NEAR(static_cast<double>(*r), 0, 1e-9) << line.Equation << " " << where;
+        }
+        // Points of the curve's image satisfy the printed equation.
+        if (f.Inverse) {
+            for (long double x : {-1.5L, -0.5L, 0.0L, 0.75L, 2.0L}) {
+                const long double y = ((kv[0] * x + kv[1]) * x + kv[2]) * x + kv[3];
+                const long double px = e[0] * x + e[1] * y, py = e[2] * x + e[3] * y;
+                const auto r = notation::Residual(f.CurveImage, px, py);
+                ASSERT_TRUE(r) << f.CurveImage;
+                const long double size = 1 + std::fabs(px) + std::fabs(py);
+                EXPECT_NEAR(static_cast<double>(*r), 0, 1e-8 * size * size * size * 100)
+                    << f.CurveImage << " at " << static_cast<double>(x) << " " << where;
+            }
+        }
+    }
+}
+
+TEST(FactsProperties, EveryFactKeepsItsBudget) {
+    // Long digit runs and awkward radicands still give an answer in time.
+    const std::vector<Texts> hard = {
+        {"√1000000000000000000039", "√1000000000000000000117", "√99999999999999999989",
+         "√1000000007"},
+        {"123456789√97", "-987654321√89", "2√83／√79", "3√73"},
+        {"Cos15", "Sin75", "√7／√11", "√13"},
+    };
+    for (const Texts& m : hard) {
+        const auto start = std::chrono::steady_clock::now();
+        const TransformFacts f = ComputeTransformFacts({"√2", "√3", "√5", "√7"}, m);
+        const auto took = std::chrono::steady_clock::now() - start;
+        // Six budgets of 5 ms, and decimals after them.
+        EXPECT_LT(took, std::chrono::milliseconds(60));
+        EXPECT_FALSE(f.Determinant.empty());
+        EXPECT_FALSE(f.CurveImage.empty());
+    }
+}
+
+}  // namespace
