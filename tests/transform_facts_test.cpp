@@ -221,6 +221,18 @@ TEST(FactsProperties, RandomExactMatrices) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSlowdown = 10;
+#else
+constexpr int kSlowdown = 1;
+#endif
+#else
+constexpr int kSlowdown = 1;
+#endif
+
 TEST(FactsProperties, EveryFactKeepsItsBudget) {
     // Long digit runs and awkward radicands still give an answer in time.
     const std::vector<Texts> hard = {
@@ -233,8 +245,10 @@ TEST(FactsProperties, EveryFactKeepsItsBudget) {
         const auto start = std::chrono::steady_clock::now();
         const TransformFacts f = ComputeTransformFacts({"√2", "√3", "√5", "√7"}, m);
         const auto took = std::chrono::steady_clock::now() - start;
-        // Six budgets of 5 ms, and decimals after them.
-        EXPECT_LT(took, std::chrono::milliseconds(60));
+        // Six budgets of 5 ms, and decimals after them; the budgets are
+        // counted in work measured on optimised code, which the sanitizers
+        // slow down several times.
+        EXPECT_LT(took, std::chrono::milliseconds(60) * kSlowdown);
         EXPECT_FALSE(f.Determinant.empty());
         EXPECT_FALSE(f.CurveImage.empty());
     }
