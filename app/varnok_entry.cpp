@@ -170,6 +170,7 @@ void TVarnok_Form::BtnKetteiClick(TObject* Sender) {
 
     st.TaisyoNo = st.TaisyoNo % 8 + 1;
     (this->*Taisyo[static_cast<std::size_t>(st.TaisyoNo - 1)].Select)(Sender);
+    ShowFacts();
     PaintBoxPaint(Sender);
 }
 

@@ -13,6 +13,7 @@ TVarnok_Form::TVarnok_Form() {
     // Only the controls take the keyboard focus, never the frame around them.
     setFocusPolicy(Qt::NoFocus);
     CreateControls();
+    CreateFactsControls();
     BuildTargetTable();
     Actions = new WindowActionHandler(*this);
     UpdateExtent();

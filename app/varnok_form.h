@@ -5,8 +5,12 @@
 #include "app/toolkit/form.h"
 #include "app/toolkit/paintbox.h"
 #include "app/varnok_state.h"
+#include "plane/invariant_lines.h"
 
 #include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 class TLabel;
 class TSpeedButton;
@@ -19,6 +23,8 @@ class IVectorSink;
 class QImage;
 struct Gyoretsu;
 struct BuhinChecked;
+class TElidedLabel;
+class TTextWindow;
 
 // The main window: the two plane views, the 57 controls and the state.
 // Method bodies are spread by concern: varnok_form.cpp (start-up, quit),
@@ -90,6 +96,17 @@ public:
     TCheckBox* CBxBuhin4 = nullptr;
 
     VarnokState st;
+
+    // Beside the layout (varnok_facts.cpp): the facts line, its details
+    // window and the box that draws the invariant lines.
+    TElidedLabel* LblFacts = nullptr;
+    TButton* BtnDetails = nullptr;
+    TCheckBox* CBxInvariant = nullptr;
+    TTextWindow* FactsWindow = nullptr;
+    std::string FactsText;                           // everything, for the details window
+    std::vector<InvariantDirection> InvariantLines;  // of the committed matrix
+    // Controls added beside the 57 of the layout, in the order they were added.
+    std::vector<QWidget*> AddedControls;
 
     // The eight entry targets, indexed by TaisyoNo - 1: every step that acts
     // on the current target looks it up here.
@@ -181,6 +198,11 @@ public:
     void DrawTransformedView(const Gyoretsu& m);
     // Made on the first play; a child of the window.
     MotionPlayer* Motion = nullptr;
+    // The facts of the committed entries, after every commit.
+    void ShowFacts();
+    void BtnDetailsClick(TObject* Sender);
+    // The invariant lines the views draw: none while the box is off.
+    std::span<const InvariantDirection> ShownInvariantLines() const;
 
     // Pictures of the views (varnok_pictures.cpp).
     BuhinChecked CheckedFigures() const;
@@ -202,6 +224,8 @@ private:
     void CreateControls();
     void PlaceControls(double zoom);
     void ZoomStep(int percent);
+    void CreateFactsControls();
+    void PlaceFactsControls(double zoom);
     void BuildTargetTable();
     const EntryTarget* CurrentTarget() const;
     void SelectTarget(int n);

@@ -256,6 +256,7 @@ void TVarnok_Form::PlaceControls(double zoom) {
             },
             row.control);
     }
+    PlaceFactsControls(zoom);
 }
 
 void TVarnok_Form::CreateControls() {

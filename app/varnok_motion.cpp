@@ -28,6 +28,8 @@ void TVarnok_Form::DrawTransformedView(const Gyoretsu& m) {
     const BuhinChecked checked{CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                                CBxBuhin4->Checked()};
     ::DrawGrid(*PaintBox2, *PaintBox1, st.ZahyoHaba);
+    // The invariant lines stay put through the motion: the class sees the
+    // moving plane slide along them.
     ::DrawTransformedHalf(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, st.KeisuA,
-                          st.KeisuB, st.KeisuC, st.KeisuD);
+                          st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
 }

@@ -20,7 +20,8 @@ void TVarnok_Form::Kyokusen_Dsp(float a, float b, float c, float d) {
     const Gyoretsu m = ShownMatrix();
     const BuhinChecked checked{CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                                CBxBuhin4->Checked()};
-    ::Kyokusen_Dsp(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, a, b, c, d);
+    ::Kyokusen_Dsp(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, a, b, c, d,
+                   ShownInvariantLines());
 }
 
 void TVarnok_Form::NekoZahyo() { ::NekoZahyo(st.Buhin); }

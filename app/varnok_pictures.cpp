@@ -61,11 +61,11 @@ void TVarnok_Form::DrawPictureViews(IVectorSink& first, IVectorSink& second,
     if (transformedOnly) {
         ::DrawGrid(v2, v1, st.ZahyoHaba);
         ::DrawTransformedHalf(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), st.KeisuA,
-                              st.KeisuB, st.KeisuC, st.KeisuD);
+                              st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
     } else {
         ::ZahyoHeimen_Draw(v1, v2, st.ZahyoHaba);
         ::Kyokusen_Dsp(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), st.KeisuA, st.KeisuB,
-                       st.KeisuC, st.KeisuD);
+                       st.KeisuC, st.KeisuD, ShownInvariantLines());
     }
     v1.Flush();
     v2.Flush();

@@ -4,7 +4,8 @@
 // Before timing, both must give exactly the same pixels. Each scene is drawn
 // at zoom 100 % (420 x 420 views) and 200 % (840 x 840 device pixels, pens
 // twice as wide). The program ends with one line per scene and zoom:
-// pass/plain <scene> <zoom>%: <ratio of the medians>.
+// pass/plain <scene> <zoom>%: <ratio of the medians>. The first two scenes
+// have the invariant lines off, the third has them on.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include <map>
 #include <numbers>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,14 +35,19 @@ struct Scene {
     const char* name;
     Gyoretsu m;
     float a, b, c, d;
+    std::span<const InvariantDirection> lines;  // the invariant lines drawn, none when off
 };
+
+constexpr InvariantDirection kDiagonals[] = {{1, 1}, {1, -1}};
 
 const float kCos30 = static_cast<float>(std::cos(std::numbers::pi / 6));
 const float kSin30 = static_cast<float>(std::sin(std::numbers::pi / 6));
 
 const Scene kScenes[] = {
-    {"identity", {1, 0, 0, 1}, 0, 1, 0, 0},                            // y = x^2
-    {"rotation30", {kCos30, -kSin30, kSin30, kCos30}, 0.25f, 0, -3, 0},  // y = x^3/4 - 3x
+    {"identity", {1, 0, 0, 1}, 0, 1, 0, 0, {}},                            // y = x^2
+    {"rotation30", {kCos30, -kSin30, kSin30, kCos30}, 0.25f, 0, -3, 0, {}},  // y = x^3/4 - 3x
+    // The reflection in y = x with its two invariant lines y = x and y = -x.
+    {"reflection_lines", {0, 1, 1, 0}, 0, 1, 0, 0, kDiagonals},
 };
 
 constexpr BuhinChecked kAll{true, true, true, true};
@@ -61,7 +68,7 @@ struct Surfaces {
 
     void Pass(const Scene& s) {
         ZahyoHeimen_Draw(box1, box2, kHaba);
-        Kyokusen_Dsp(box1, box2, kHaba, s.m, tables, kAll, s.a, s.b, s.c, s.d);
+        Kyokusen_Dsp(box1, box2, kHaba, s.m, tables, kAll, s.a, s.b, s.c, s.d, s.lines);
         box1.QtCanvas().Flush();
         box2.QtCanvas().Flush();
     }
@@ -70,7 +77,7 @@ struct Surfaces {
         plain1.canvas.Begin();
         plain2.canvas.Begin();
         ZahyoHeimen_Draw(plain1, plain2, kHaba);
-        Kyokusen_Dsp(plain1, plain2, kHaba, s.m, tables, kAll, s.a, s.b, s.c, s.d);
+        Kyokusen_Dsp(plain1, plain2, kHaba, s.m, tables, kAll, s.a, s.b, s.c, s.d, s.lines);
         plain1.canvas.End();
         plain2.canvas.End();
     }
@@ -114,7 +121,7 @@ void BM_Repaint(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Repaint)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -155,20 +162,35 @@ bool SameAfterPass(Surfaces& s, const Scene& scene) {
 bool SamePixels(Surfaces& s, int randomScenes) {
     std::vector<Scene> scenes;
     for (const Scene& scene : kScenes) scenes.insert(scenes.end(), 2, scene);
-    scenes.push_back({"reflection", {1, 0, 0, -1}, 0, 1, 0, 0});
-    scenes.push_back({"singular", {1, 2, 0.5f, 1}, 0.25f, 0, -3, 0});
-    scenes.push_back({"double", {2, 0, 0, 2}, 0, 1, 0, 0});
-    scenes.push_back({"quarter", {0.25f, 0, 0, 0.25f}, -0.5f, 0.5f, 2, -1});
-    scenes.push_back({"zero", {0, 0, 0, 0}, 0, 1, 0, 0});
+    scenes.push_back({"reflection", {1, 0, 0, -1}, 0, 1, 0, 0, {}});
+    scenes.push_back({"singular", {1, 2, 0.5f, 1}, 0.25f, 0, -3, 0, {}});
+    scenes.push_back({"double", {2, 0, 0, 2}, 0, 1, 0, 0, {}});
+    scenes.push_back({"quarter", {0.25f, 0, 0, 0.25f}, -0.5f, 0.5f, 2, -1, {}});
+    scenes.push_back({"zero", {0, 0, 0, 0}, 0, 1, 0, 0, {}});
+    // Invariant lines of every slope class: steep, shallow, axes, irrational.
+    static const InvariantDirection kSlopes[] = {{0, 1}, {1, 0}, {1, 3}, {3, -1}, {1, 1.618034}};
+    scenes.push_back({"lines", {2, 1, 1, 2}, 0, 1, 0, 0, kSlopes});
+    std::mt19937 lineRng(9);
+    std::uniform_real_distribution<double> direction(-3, 3);
+    std::vector<std::vector<InvariantDirection>> randomLines;
+    randomLines.reserve(static_cast<std::size_t>(randomScenes));
     std::mt19937 rng(20);
     std::uniform_real_distribution<float> entry(-3, 3), coefficient(-1, 1);
-    for (int i = 0; i < randomScenes; ++i)
+    for (int i = 0; i < randomScenes; ++i) {
+        // Every third random scene also with two random lines, from a source
+        // of their own so that the matrices and curves stay as they were.
+        randomLines.emplace_back();
+        if (i % 3 == 0)
+            randomLines.back() = {{direction(lineRng), direction(lineRng)},
+                                  {direction(lineRng), direction(lineRng)}};
         scenes.push_back({"random",
                           {entry(rng), entry(rng), entry(rng), entry(rng)},
                           coefficient(rng) / 4,
                           coefficient(rng),
                           coefficient(rng) * 4,
-                          coefficient(rng) * 8});
+                          coefficient(rng) * 8,
+                          randomLines.back()});
+    }
     bool same = true;
     for (const Scene& scene : scenes) same = SameAfterPass(s, scene) && same;
     return same;

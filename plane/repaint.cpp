@@ -181,23 +181,28 @@ float KyokusenY(float a, float b, float c, float d, float x) {
 
 void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, const Gyoretsu& m,
                   const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
-                  float d) {
+                  float d, std::span<const InvariantDirection> invariant) {
     // Source view: the figures as they are. The curve keeps the colour set
     // at the start.
     View src(PaintBox1, PaintBox1, ZahyoHaba, nullptr);
     Start(src.Canvas());
+    if (!invariant.empty()) {
+        DrawInvariantLines(src.Canvas(), PaintBox1, ZahyoHaba, invariant);
+        Start(src.Canvas());
+    }
     if (checked.Buhin4) src.Kyokusen(a, b, c, d);
     if (checked.Buhin1) src.Sankaku(t);
     if (checked.Buhin2) src.Seihokei(t);
     if (checked.Buhin3) src.Neko(t);
     src.Canvas().SetPenWidth(1);
 
-    DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d);
+    DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d, invariant);
 }
 
 void DrawTransformedHalf(const IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba,
                          const Gyoretsu& m, const FigureTables& t, const BuhinChecked& checked,
-                         float a, float b, float c, float d) {
+                         float a, float b, float c, float d,
+                         std::span<const InvariantDirection> invariant) {
     // Transformed view: the image of the grid under the figures, the unit
     // vectors over them, all mapped with the source view's scale.
     View dst(PaintBox2, PaintBox1, ZahyoHaba, &m);
@@ -215,6 +220,12 @@ void DrawTransformedHalf(const IPaintBox& PaintBox1, IPaintBox& PaintBox2, int Z
         c2.SetPenColor(clLime);
         grid.MoveTo(x1);
         grid.LineTo(x2);
+    }
+    if (!invariant.empty()) {
+        DrawInvariantLines(c2, PaintBox1, ZahyoHaba, invariant);
+        // The pen as the grid left it.
+        Start(c2);
+        c2.SetPenColor(clLime);
     }
     if (checked.Buhin4) {
         // The grid left the pen lime.

@@ -6,6 +6,7 @@
 
 #include "plane/canvas.h"
 #include "plane/figures.h"
+#include "plane/invariant_lines.h"
 
 // The matrix (Seibun11 Seibun12; Seibun21 Seibun22).
 struct Gyoretsu {
@@ -39,13 +40,16 @@ float KyokusenY(float a, float b, float c, float d, float x);
 // stroke with a move-to. Pixel positions more than 2^24 pixels out are
 // carried in extended precision, so segments towards them keep their true
 // line across the view.
+// The invariant lines, when there are any, go onto both views after the grid
+// and before the figures; with none the pass is exactly what it was without.
 void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, const Gyoretsu& m,
                   const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
-                  float d);
+                  float d, std::span<const InvariantDirection> invariant = {});
 
 // The transformed half of Kyokusen_Dsp alone, on PaintBox2 with PaintBox1's
 // scale: how the animation draws its frames with the frame's matrix, and
 // how a picture of the transformed view alone is drawn.
 void DrawTransformedHalf(const IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba,
                          const Gyoretsu& m, const FigureTables& t, const BuhinChecked& checked,
-                         float a, float b, float c, float d);
+                         float a, float b, float c, float d,
+                         std::span<const InvariantDirection> invariant = {});

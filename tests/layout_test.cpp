@@ -49,10 +49,14 @@ bool IsControl(const QWidget* w) {
            qobject_cast<const TCheckBox*>(w) || qobject_cast<const TGroupBox*>(w);
 }
 
+// The 57 controls of the layout; the ones features added beside it are not
+// among them.
 std::vector<QWidget*> ControlsOf(const F& form) {
     std::vector<QWidget*> controls;
     for (QWidget* w : form.Client()->findChildren<QWidget*>())
-        if (IsControl(w)) controls.push_back(w);
+        if (IsControl(w) && std::find(form.AddedControls.begin(), form.AddedControls.end(), w) ==
+                                form.AddedControls.end())
+            controls.push_back(w);
     return controls;
 }
 
@@ -372,12 +376,17 @@ TEST_F(ShownWindowTest, ReturnAndEscapePressNoButton) {
 }
 
 TEST_F(ShownWindowTest, TabVisitsTheKeypadThenQuitThenTheFigureBoxesAndWrapsAround) {
-    const std::vector<QWidget*> expected = {
+    std::vector<QWidget*> expected = {
         form->Btn00,     form->BtnKettei, form->Btn01,     form->Btn03,     form->Btn02,
         form->Btn04,     form->BtnMinus,  form->Btn06,     form->Btn05,     form->Btn07,
         form->Btn09,     form->Btn08,     form->BtnSin,    form->BtnCos,    form->BtnRoot,
         form->BtnWaru,   form->BtnCLR,    form->BtnSyuryo, form->CBxBuhin1, form->CBxBuhin2,
-        form->CBxBuhin3, form->CBxBuhin4, form->Btn00};
+        form->CBxBuhin3, form->CBxBuhin4};
+    // Controls added beside the layout come after all of these, in the order
+    // they were added; then the tab key wraps round to the first key.
+    for (QWidget* w : form->AddedControls)
+        if (w->focusPolicy() & Qt::TabFocus) expected.push_back(w);
+    expected.push_back(form->Btn00);
     std::vector<QWidget*> visited = {QApplication::focusWidget()};
     while (visited.size() < expected.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -386,7 +395,7 @@ TEST_F(ShownWindowTest, TabVisitsTheKeypadThenQuitThenTheFigureBoxesAndWrapsArou
     EXPECT_EQ(visited, expected);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form->CBxBuhin4);
+    EXPECT_EQ(QApplication::focusWidget(), expected[expected.size() - 2]);
 }
 
 // ---- Places and scrolling --------------------------------------------------

@@ -1,0 +1,93 @@
+// The transformation's facts beside the layout: the facts line in the strip
+// under the three groups, the details window, and the check box that draws
+// the invariant lines on both views.
+#include <cmath>
+
+#include "app/toolkit/button.h"
+#include "app/toolkit/checkbox.h"
+#include "app/toolkit/elidedlabel.h"
+#include "app/toolkit/label.h"
+#include "app/toolkit/textwindow.h"
+#include "app/varnok_form.h"
+#include "entry/transform_facts.h"
+
+namespace {
+
+// The strip under the groups: they end at 705, and at 1024 x 768 a framed
+// window's client area still reaches past 727.
+constexpr QRect kFactsLine{25, 708, 875, 18};
+constexpr QRect kDetailsButton{904, 707, 89, 20};
+// Just under the figure boxes, above the quit button.
+constexpr QRect kInvariantBox{464, 377, 101, 17};
+
+constexpr TFont kFactsFont{"ＭＳ Ｐゴシック", 14, 0, clBlack};
+constexpr TFont kDetailsFont{"ＭＳ Ｐゴシック", 13, 0, clWindowText};
+// The caption in the lines' colour, as each figure box shows its figure's.
+constexpr TFont kInvariantFont{"ＭＳ Ｐゴシック", 19, 0, clInvariantLine};
+
+// At a zoom, as the layout's rows: the edges scaled, halves away from zero.
+int Zoomed(int v, double zoom) { return static_cast<int>(std::floor(v * zoom + 0.5)); }
+QRect Zoomed(const QRect& r, double zoom) {
+    const int left = Zoomed(r.left(), zoom), top = Zoomed(r.top(), zoom);
+    return QRect(left, top, Zoomed(r.left() + r.width(), zoom) - left,
+                 Zoomed(r.top() + r.height(), zoom) - top);
+}
+TFont Zoomed(const TFont& font, double zoom) {
+    TFont f = font;
+    f.Height = Zoomed(font.Height, zoom);
+    return f;
+}
+
+}  // namespace
+
+void TVarnok_Form::CreateFactsControls() {
+    LblFacts = new TElidedLabel(Client());
+    LblFacts->SetColor(clInfoBk);
+
+    BtnDetails = new TButton(Client(), QStringLiteral("詳しく…"));
+    BtnDetails->OnClick = [this](TObject* s) { BtnDetailsClick(s); };
+
+    CBxInvariant = new TCheckBox(Client(), QStringLiteral("不変直線"));
+    CBxInvariant->SetChecked(false);
+    CBxInvariant->OnClick = [this](TObject* s) { PaintBoxPaint(s); };
+
+    FactsWindow = new TTextWindow(this, QStringLiteral("一次変換の性質"));
+
+    // The tab key reaches the new controls after the figure boxes.
+    QWidget::setTabOrder(CBxBuhin4, CBxInvariant);
+    QWidget::setTabOrder(CBxInvariant, BtnDetails);
+    for (QWidget* w : std::initializer_list<QWidget*>{LblFacts, CBxInvariant, BtnDetails})
+        AddedControls.push_back(w);
+    PlaceFactsControls(1);
+}
+
+void TVarnok_Form::PlaceFactsControls(double zoom) {
+    if (!LblFacts) return;  // the layout is placed before these exist
+    LblFacts->SetFont(Zoomed(kFactsFont, zoom));
+    LblFacts->setGeometry(Zoomed(kFactsLine, zoom));
+    ApplyFont(BtnDetails, Zoomed(kDetailsFont, zoom));
+    BtnDetails->setGeometry(Zoomed(kDetailsButton, zoom));
+    CBxInvariant->SetFont(Zoomed(kInvariantFont, zoom));
+    CBxInvariant->setGeometry(Zoomed(kInvariantBox, zoom));
+}
+
+void TVarnok_Form::ShowFacts() {
+    const TransformFacts facts = ComputeTransformFacts(
+        {LblKeisuA->Text(), LblKeisuB->Text(), LblKeisuC->Text(), LblKeisuD->Text()},
+        {LblSeibun11->Text(), LblSeibun12->Text(), LblSeibun21->Text(), LblSeibun22->Text()});
+    LblFacts->SetText(facts.SummaryLine());
+    FactsText = facts.Details();
+    if (FactsWindow->isVisible()) FactsWindow->SetText(FactsText);
+    InvariantLines.clear();
+    for (const InvariantLine& line : facts.Lines) InvariantLines.push_back({line.dx, line.dy});
+}
+
+void TVarnok_Form::BtnDetailsClick(TObject*) {
+    FactsWindow->SetText(FactsText);
+    FactsWindow->ShowBeside(this);
+}
+
+std::span<const InvariantDirection> TVarnok_Form::ShownInvariantLines() const {
+    if (!CBxInvariant || !CBxInvariant->Checked()) return {};
+    return InvariantLines;
+}

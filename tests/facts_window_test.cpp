@@ -1,0 +1,318 @@
+// The facts beside the layout in the real window: the facts line under the
+// groups, its details window and the 不変直線 box that draws the invariant
+// lines on both views.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <algorithm>
+#include <string>
+
+#include "app/toolkit/color.h"
+#include "app/toolkit/elidedlabel.h"
+#include "app/toolkit/textwindow.h"
+#include "entry/transform_facts.h"
+#include "plane/grid.h"
+#include "plane/invariant_lines.h"
+#include "plane/repaint.h"
+#include "tests/support/form_fixture.h"
+
+namespace {
+
+using F = TVarnok_Form;
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+QString AccessibleName(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+class FactsWindow : public FormFixture {
+protected:
+    std::string Line() const { return form->LblFacts->Text(); }
+
+    // The facts of the texts the eight labels hold right now.
+    TransformFacts Expected() const {
+        const F& f = *form;
+        return ComputeTransformFacts(
+            {f.LblKeisuA->Text(), f.LblKeisuB->Text(), f.LblKeisuC->Text(), f.LblKeisuD->Text()},
+            {f.LblSeibun11->Text(), f.LblSeibun12->Text(), f.LblSeibun21->Text(),
+             f.LblSeibun22->Text()});
+    }
+
+    // The reflection in y = x, entered on the keypad.
+    void EnterReflection() { Type("T5 0 決定 1 決定 1 決定 0 決定"); }
+
+    static TColor At(TPaintBox* box, int x, int y) {
+        return FromQColor(box->Image().pixelColor(x, y));
+    }
+};
+
+// ---- the facts line --------------------------------------------------------
+
+TEST_F(FactsWindow, AfterTheResetTheLineHoldsTheFactsOfTheIdentity) {
+    EXPECT_EQ(Line(), Expected().SummaryLine());
+    EXPECT_TRUE(Has(Line(), "行列式")) << Line();
+}
+
+// Each commit rewrites the line before its click returns; keys that only
+// type into an entry leave it as it was.
+TEST_F(FactsWindow, EachCommitUpdatesTheLineInItsOwnClickAndTypingAloneDoesNot) {
+    struct Step {
+        const char* keys;
+        bool changes;  // the matrix's facts differ from the step before
+    };
+    const Step steps[] = {
+        {"T5 0 決定", true},  // (0, 0; 0, 1)
+        {"1 決定", true},     // (0, 1; 0, 1)
+        {"1 決定", true},     // (0, 1; 1, 1)
+        {"0", false},         // d typed, not committed
+        {"決定", true},       // (0, 1; 1, 0)
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.keys);
+        const std::string before = Line();
+        Type(s.keys);
+        EXPECT_EQ(Line() != before, s.changes) << Line();
+        // Once committed, the line holds the facts of the labels' texts.
+        if (s.changes) {
+            EXPECT_EQ(Line(), Expected().SummaryLine());
+        }
+    }
+    EXPECT_EQ(AccessibleName(form->LblFacts).toStdString(), Line());
+}
+
+// The curve's coefficients are committed texts too: committing one changes
+// the curve's image in the details, never the line's place or size.
+TEST_F(FactsWindow, ACurveCommitRewritesTheDetailsTextWithTheNewImage) {
+    Type("T1 0 決定 0 決定 2 決定 1 決定");  // y = 2x + 1
+    Type("T5 2 決定 0 決定 0 決定 3 決定");  // (2, 0; 0, 3)
+    EXPECT_EQ(form->FactsText, Expected().Details());
+    EXPECT_EQ(form->LblFacts->geometry(), QRect(25, 708, 875, 18));
+}
+
+// A label on its own: what fits is drawn whole, what does not is cut at the
+// right, however narrow the place.
+TEST(ElidedLabel, CutsOnlyWhatDoesNotFitAndAlwaysNamesTheWholeText) {
+    struct Case {
+        const char* text;
+        int width;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"行列式 1", 400, false},
+        {"", 10, false},
+        {"行列式 -1（面積は 1 倍、向きは裏返る）　直線 y=x に関する対称移動", 120, true},
+        {"固有値 (1+√5)／2, (1-√5)／2", 30, true},
+        {"x", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QWidget host;
+        host.resize(2100, 40);
+        TElidedLabel label(&host);
+        label.setGeometry(0, 0, c.width, 18);
+        host.show();
+        label.SetText(c.text);
+        const QString whole = QString::fromUtf8(c.text);
+        EXPECT_EQ(label.Cut(), c.cut);
+        EXPECT_EQ(label.toolTip(), c.cut ? whole : QString());
+        EXPECT_EQ(AccessibleName(&label), whole);
+        if (c.cut) {
+            EXPECT_TRUE(label.Shown().endsWith(QStringLiteral("…")));
+        }
+        // A wider place later shows the whole text.
+        label.resize(2000, 18);
+        EXPECT_FALSE(label.Cut());
+        EXPECT_EQ(label.toolTip(), QString());
+    }
+}
+
+// ---- the details window ----------------------------------------------------
+
+TEST_F(FactsWindow, DetailsOpenBesideTheWindowWithEverythingAsSelectableText) {
+    EnterReflection();
+    TTextWindow* details = form->FactsWindow;
+    EXPECT_FALSE(details->isVisible());
+    Click(form->BtnDetails);
+    ASSERT_TRUE(details->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(details->x(), form->frameGeometry().right() + 1);
+    EXPECT_EQ(details->y(), form->frameGeometry().top());
+
+    const std::string text = details->Text();
+    EXPECT_EQ(text, Expected().Details());
+    for (const char* part : {"行列式", "種類", "固有値", "不変直線", "逆行列", "曲線の像"})
+        EXPECT_TRUE(Has(text, part)) << part << " in " << text;
+    EXPECT_EQ(AccessibleName(details->View()).toStdString(), text);
+
+    // Read-only, but it can be selected and copied.
+    QPlainTextEdit* view = details->View();
+    EXPECT_TRUE(view->isReadOnly());
+    EXPECT_TRUE(view->textInteractionFlags() & Qt::TextSelectableByMouse);
+    view->selectAll();
+    view->copy();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), text);
+}
+
+TEST_F(FactsWindow, AnOpenDetailsWindowFollowsEachCommitAndTheEntryGoesOnMeanwhile) {
+    Click(form->BtnDetails);
+    ASSERT_TRUE(form->FactsWindow->isVisible());
+    EnterReflection();
+    EXPECT_EQ(form->FactsWindow->Text(), Expected().Details());
+    // Going back to the main window resets nothing.
+    form->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(form->LblSeibun11->Text(), "0");
+    EXPECT_EQ(form->LblSeibun12->Text(), "1");
+    // Closing it and opening it again shows the facts as they are now.
+    form->FactsWindow->close();
+    Type("T5 2 決定");
+    Click(form->BtnDetails);
+    EXPECT_EQ(form->FactsWindow->Text(), Expected().Details());
+}
+
+// ---- places, tab order, names ----------------------------------------------
+
+// The new controls stand where the layout left room: the line and the
+// button under the groups, the box under the figure boxes; none covers a
+// control of the layout, and the window still needs no scroll bars.
+TEST_F(FactsWindow, TheNewControlsStandInFreeRoomWithinTheWindow) {
+    const QRect client(0, 0, 1024, 768);
+    auto place = [&](QWidget* w) { return QRect(w->mapTo(form->Client(), QPoint(0, 0)), w->size()); };
+    ASSERT_EQ(form->AddedControls.size(), 3u);
+    for (QWidget* added : form->AddedControls) {
+        SCOPED_TRACE(added->metaObject()->className());
+        EXPECT_TRUE(client.contains(place(added)));
+        EXPECT_TRUE(added->isVisible());
+        for (QWidget* w : form->Client()->findChildren<QWidget*>()) {
+            if (w == added || w->parentWidget() != form->Client() ||
+                std::count(form->AddedControls.begin(), form->AddedControls.end(), w))
+                continue;
+            EXPECT_FALSE(place(w).intersects(place(added))) << w->metaObject()->className();
+        }
+    }
+    EXPECT_GE(place(form->LblFacts).top(), 705);
+    EXPECT_GE(place(form->BtnDetails).top(), 705);
+    EXPECT_LE(place(form->BtnDetails).bottom(), 727);
+    EXPECT_LE(place(form->LblFacts).bottom(), 727);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+}
+
+// Zoomed, the new controls grow with the layout, their edges scaled as the
+// layout's are, and still cover nothing of it.
+TEST_F(FactsWindow, AtAZoomTheNewControlsGrowWithTheLayoutAndStillCoverNothing) {
+    ASSERT_TRUE(form->SetZoom(150));
+    QApplication::processEvents();
+    EXPECT_EQ(form->LblFacts->geometry(), QRect(38, 1062, 1312, 27));
+    EXPECT_EQ(form->CBxInvariant->geometry(), QRect(696, 566, 152, 25));
+    EXPECT_EQ(form->BtnDetails->geometry(), QRect(1356, 1061, 134, 30));
+    EXPECT_EQ(QFontInfo(form->LblFacts->font()).pixelSize(), 21);
+    for (QWidget* added : form->AddedControls)
+        for (QWidget* w : form->Client()->findChildren<QWidget*>()) {
+            if (w == added || w->parentWidget() != form->Client() ||
+                std::count(form->AddedControls.begin(), form->AddedControls.end(), w))
+                continue;
+            EXPECT_FALSE(w->geometry().intersects(added->geometry()))
+                << w->metaObject()->className() << " under " << added->metaObject()->className();
+        }
+    ASSERT_TRUE(form->SetZoom(100));
+    EXPECT_EQ(form->LblFacts->geometry(), QRect(25, 708, 875, 18));
+}
+
+TEST_F(FactsWindow, TheNewControlsTellAssistiveTechnologyTheirWholeText) {
+    EXPECT_EQ(AccessibleName(form->CBxInvariant), QStringLiteral("不変直線"));
+    EXPECT_EQ(AccessibleName(form->BtnDetails), QStringLiteral("詳しく…"));
+    EXPECT_EQ(AccessibleName(form->LblFacts).toStdString(), Line());
+    EXPECT_FALSE(Line().empty());
+}
+
+// ---- the 不変直線 box ------------------------------------------------------
+
+TEST_F(FactsWindow, TheInvariantLinesBoxStartsOffInTheLinesColour) {
+    EXPECT_FALSE(form->CBxInvariant->Checked());
+    EXPECT_EQ(form->CBxInvariant->FontColor(), clInvariantLine);
+    EXPECT_TRUE(form->ShownInvariantLines().empty());
+}
+
+// The reflection in y = x: with the box on, y = x and y = -x run through
+// both views in the lines' colour, each onto itself on the transformed
+// view; off again, every pixel is as before.
+TEST_F(FactsWindow, TheBoxDrawsTheReflectionsLinesOnBothViewsAndOffRestoresEveryPixel) {
+    EnterReflection();
+    const QImage before1 = form->PaintBox1->Image().copy(), before2 = form->PaintBox2->Image().copy();
+    Click(form->CBxInvariant);
+    ASSERT_TRUE(form->CBxInvariant->Checked());
+    for (TPaintBox* box : {form->PaintBox1, form->PaintBox2}) {
+        SCOPED_TRACE(box == form->PaintBox1 ? "source view" : "transformed view");
+        // Corners of the view, away from the curve and the unit vectors.
+        for (int x : {20, 60, 100, 330, 380, 410}) {
+            EXPECT_EQ(At(box, x, x), clInvariantLine) << "y=-x at " << x;
+            EXPECT_EQ(At(box, x, 420 - x), clInvariantLine) << "y=x at " << x;
+        }
+        EXPECT_NE(At(box, 60, 70), clInvariantLine);
+    }
+    Click(form->CBxInvariant);
+    EXPECT_EQ(form->PaintBox1->Image(), before1);
+    EXPECT_EQ(form->PaintBox2->Image(), before2);
+}
+
+// With the box off the window draws exactly the pass without lines, also
+// for a matrix that has invariant lines.
+TEST_F(FactsWindow, WithTheBoxOffTheViewsAreThePassWithoutLines) {
+    Type("T5 2 決定 1 決定 1 決定 2 決定");
+    Click(form->CBxBuhin3);
+    ASSERT_FALSE(form->InvariantLines.empty());
+    TPaintBox box1{nullptr}, box2{nullptr};
+    for (TPaintBox* b : {&box1, &box2}) {
+        b->SetBounds(0, 0, 420, 420);
+        b->show();
+    }
+    const VarnokState& s = form->st;
+    ZahyoHeimen_Draw(box1, box2, s.ZahyoHaba);
+    Kyokusen_Dsp(box1, box2, s.ZahyoHaba, {s.Seibun11, s.Seibun12, s.Seibun21, s.Seibun22},
+                 s.Buhin, {false, false, true, true}, s.KeisuA, s.KeisuB, s.KeisuC, s.KeisuD);
+    EXPECT_EQ(form->PaintBox1->Image(), box1.Image());
+    EXPECT_EQ(form->PaintBox2->Image(), box2.Image());
+}
+
+// The lines follow the commits while the box is on: from the reflection's
+// diagonals to the axes of (2, 0; 0, 3).
+TEST_F(FactsWindow, WhileTheBoxIsOnEachCommitRedrawsTheLinesOfTheNewMatrix) {
+    EnterReflection();
+    Click(form->CBxInvariant);
+    EXPECT_EQ(At(form->PaintBox1, 60, 60), clInvariantLine);
+    Type("T5 2 決定 0 決定 0 決定 3 決定");
+    for (TPaintBox* box : {form->PaintBox1, form->PaintBox2}) {
+        EXPECT_NE(At(box, 60, 60), clInvariantLine);
+        EXPECT_EQ(At(box, 60, 210), clInvariantLine) << "y=0";
+        EXPECT_EQ(At(box, 210, 60), clInvariantLine) << "x=0";
+    }
+}
+
+// Pictures of the views come from the same pass: with the box on they hold
+// the lines in their colour, with it off they do not.
+TEST_F(FactsWindow, PicturesOfTheViewsHoldTheLinesWhileTheBoxIsOn) {
+    EnterReflection();
+    const std::string orange = "stroke=\"#ff8000\"";
+    for (bool transformedOnly : {false, true}) {
+        SCOPED_TRACE(transformedOnly ? "transformed view alone" : "both views");
+        EXPECT_FALSE(Has(form->PictureSvg(transformedOnly), orange));
+        Click(form->CBxInvariant);
+        EXPECT_TRUE(Has(form->PictureSvg(transformedOnly), orange));
+        Click(form->CBxInvariant);
+    }
+}
+
+}  // namespace
