@@ -61,7 +61,7 @@ protected:
 
 TEST_F(FactsWindow, AfterTheResetTheLineHoldsTheFactsOfTheIdentity) {
     EXPECT_EQ(Line(), Expected().SummaryLine());
-    EXPECT_TRUE(Has(Line(), "行列式")) << Line();
+    EXPECT_TRUE(Has(Line(), "行列式 1")) << Line();
 }
 
 // Each commit rewrites the line before its click returns; keys that only
@@ -69,25 +69,28 @@ TEST_F(FactsWindow, AfterTheResetTheLineHoldsTheFactsOfTheIdentity) {
 TEST_F(FactsWindow, EachCommitUpdatesTheLineInItsOwnClickAndTypingAloneDoesNot) {
     struct Step {
         const char* keys;
-        bool changes;  // the matrix's facts differ from the step before
+        const char* part;  // in the line once the last key of the step is in
     };
     const Step steps[] = {
-        {"T5 0 決定", true},  // (0, 0; 0, 1)
-        {"1 決定", true},     // (0, 1; 0, 1)
-        {"1 決定", true},     // (0, 1; 1, 1)
-        {"0", false},         // d typed, not committed
-        {"決定", true},       // (0, 1; 1, 0)
+        {"T5 0 決定", "行列式 0"},   // (0, 0; 0, 1)
+        {"1 決定", "行列式 0"},      // (0, 1; 0, 1)
+        {"1 決定", "行列式 -1"},     // (0, 1; 1, 1)
+        {"0", "行列式 -1"},          // d typed, not committed
+        {"決定", "行列式 -1"},       // (0, 1; 1, 0)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.keys);
         const std::string before = Line();
         Type(s.keys);
-        EXPECT_EQ(Line() != before, s.changes) << Line();
-        // Once committed, the line holds the facts of the labels' texts.
-        if (s.changes) {
+        EXPECT_TRUE(Has(Line(), s.part)) << Line();
+        if (std::string(s.keys).find("決定") == std::string::npos) {
+            EXPECT_EQ(Line(), before);
+        } else {
             EXPECT_EQ(Line(), Expected().SummaryLine());
         }
     }
+    for (const char* part : {"直線 y=x に関する対称移動", "y=x", "y=-x"})
+        EXPECT_TRUE(Has(Line(), part)) << Line();
     EXPECT_EQ(AccessibleName(form->LblFacts).toStdString(), Line());
 }
 
@@ -97,7 +100,29 @@ TEST_F(FactsWindow, ACurveCommitRewritesTheDetailsTextWithTheNewImage) {
     Type("T1 0 決定 0 決定 2 決定 1 決定");  // y = 2x + 1
     Type("T5 2 決定 0 決定 0 決定 3 決定");  // (2, 0; 0, 3)
     EXPECT_EQ(form->FactsText, Expected().Details());
+    EXPECT_TRUE(Has(form->FactsText, "y=3x+3")) << form->FactsText;
     EXPECT_EQ(form->LblFacts->geometry(), QRect(25, 708, 875, 18));
+}
+
+TEST_F(FactsWindow, ATextTooLongIsCutWithAnEllipsisAndShownWholeInItsTooltip) {
+    // Roots everywhere give long exact numbers.
+    Type("T5 √ 2 決定 √ 3 決定 √ 5 決定 √ 7 決定");
+    TElidedLabel* line = form->LblFacts;
+    const QString whole = QString::fromStdString(Line());
+    ASSERT_GT(QFontMetrics(line->font()).horizontalAdvance(whole), line->width())
+        << "this case must not fit: " << Line();
+    EXPECT_TRUE(line->Cut());
+    EXPECT_TRUE(line->Shown().endsWith(QStringLiteral("…")));
+    EXPECT_TRUE(whole.startsWith(line->Shown().chopped(1)));
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->Shown()), line->width());
+    EXPECT_EQ(line->toolTip(), whole);
+    EXPECT_EQ(AccessibleName(line), whole);
+
+    // Back to a short text: whole again, no tooltip.
+    Type("T5 1 決定 0 決定 0 決定 1 決定");
+    EXPECT_FALSE(line->Cut());
+    EXPECT_EQ(line->Shown(), QString::fromStdString(Line()));
+    EXPECT_EQ(line->toolTip(), QString());
 }
 
 // A label on its own: what fits is drawn whole, what does not is cut at the
@@ -151,7 +176,8 @@ TEST_F(FactsWindow, DetailsOpenBesideTheWindowWithEverythingAsSelectableText) {
 
     const std::string text = details->Text();
     EXPECT_EQ(text, Expected().Details());
-    for (const char* part : {"行列式", "種類", "固有値", "不変直線", "逆行列", "曲線の像"})
+    for (const char* part : {"行列式", "種類", "固有値", "不変直線", "逆行列", "曲線の像",
+                             "直線 y=x に関する対称移動"})
         EXPECT_TRUE(Has(text, part)) << part << " in " << text;
     EXPECT_EQ(AccessibleName(details->View()).toStdString(), text);
 
@@ -169,6 +195,7 @@ TEST_F(FactsWindow, AnOpenDetailsWindowFollowsEachCommitAndTheEntryGoesOnMeanwhi
     ASSERT_TRUE(form->FactsWindow->isVisible());
     EnterReflection();
     EXPECT_EQ(form->FactsWindow->Text(), Expected().Details());
+    EXPECT_TRUE(Has(form->FactsWindow->Text(), "対称移動"));
     // Going back to the main window resets nothing.
     form->activateWindow();
     QApplication::processEvents();
