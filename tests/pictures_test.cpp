@@ -43,10 +43,14 @@ namespace {
 //   a view moved by more than a pixel or two fail it.
 // - Ink: the means of every 3 x 3 window of the two images differ by at most
 //   kInk in every channel. Antialiasing spreads a stroke's colour over its
-//   edge pixels but keeps its amount, so a window mean moves little (the
-//   measured worst case is given by the test's message); a one-pixel line
-//   missing or moved by a pixel changes a window mean by 3/9 of the colour
-//   step, 85 for yellow on white.
+//   edge pixels but keeps its amount, so a window mean moves less than a
+//   whole line would. Measured on the rotation by 30 degrees with every
+//   figure: 69 for Qt SVG and 82 for poppler, both where a lime grid image
+//   runs along the fuchsia curve (the two differ by 255 in every channel,
+//   and each renderer blends their edge its own way); against that, the
+//   SVG with its transformed view moved by half a pixel gives 110, moved
+//   by a pixel 169, with one yellow line left out 198. A one-pixel line
+//   missing on white alone changes a window mean by 3/9 of the step, 85.
 constexpr int kBlend = 3;
 constexpr int kInk = 90;
 
