@@ -49,14 +49,24 @@ namespace {
 //   runs along the fuchsia curve (the two differ by 255 in every channel,
 //   and each renderer blends their edge its own way); against that, the
 //   SVG with its transformed view moved by half a pixel gives 110, moved
-//   by a pixel 169, with one yellow line left out 198. A one-pixel line
-//   missing on white alone changes a window mean by 3/9 of the step, 85.
+//   by a pixel 169, with one yellow line left out 198.
+// - Present: a line one pixel wide moves a window mean too little (a silver
+//   grid line on white by 21), so a pixel of a line over a plain ground
+//   (its 3 x 3 neighbourhood on the screen has those two colours only) must
+//   have, within a pixel in the rendering, a pixel nearer the line's colour
+//   than the ground's: antialiasing leaves at least half a pixel's cover
+//   there, a missing line none. (Where more colours meet, the screen shows
+//   fragments of a pixel or two of what lies beneath, which antialiasing
+//   blends away; white is left to the other checks, as a pixel between two
+//   strokes is white on the screen and blended in the rendering.)
 constexpr int kBlend = 3;
 constexpr int kInk = 90;
+constexpr int kNear = 48;
 
 struct Comparison {
     int flatWrong = 0;  // pixels of flat areas that differ
     int worstInk = 0;   // largest difference of a window mean, any channel
+    int missing = 0;    // screen pixels whose colour is nowhere near in the rendering
     QPoint where;
     QPoint inkAt;
 };
@@ -85,6 +95,35 @@ Comparison Compare(const QImage& screenIn, const QImage& renderedIn) {
                 }
         }
     for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb s = screen.pixel(x, y);
+            // Only on a clean line over a plain ground: at crossings the
+            // screen shows fragments of one or two pixels of what lies
+            // beneath, which antialiasing blends away.
+            QRgb colours[2] = {s, s};
+            bool clean = true;
+            for (int dy = -1; dy <= 1 && clean; ++dy)
+                for (int dx = -1; dx <= 1 && clean; ++dx) {
+                    const QRgb v = at(screen, x + dx, y + dy);
+                    if (v == colours[0] || v == colours[1]) continue;
+                    if (colours[1] == colours[0]) colours[1] = v;
+                    else clean = false;
+                }
+            if (!clean || s == 0xffffffffu) continue;  // white: the ground, or a hole between strokes
+            const QRgb g = colours[1];
+            auto dist = [](QRgb p, QRgb q) {
+                return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))});
+            };
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const QRgb r = at(rendered, x + dx, y + dy);
+                    found = g == s ? dist(r, s) <= kNear : dist(r, s) < dist(r, g);
+                }
+            c.missing += !found;
+        }
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 3; ++k) {
                 int a = 0, b = 0;
@@ -102,11 +141,12 @@ Comparison Compare(const QImage& screenIn, const QImage& renderedIn) {
     if (screen.size() != rendered.size())
         return ::testing::AssertionFailure() << "sizes differ";
     const Comparison c = Compare(screen, rendered);
-    if (c.flatWrong == 0 && c.worstInk <= kInk)
+    if (c.flatWrong == 0 && c.worstInk <= kInk && c.missing == 0)
         return ::testing::AssertionSuccess() << "worst ink difference " << c.worstInk;
     return ::testing::AssertionFailure()
            << c.flatWrong << " pixels of flat areas differ (first at " << c.where.x() << ", "
-           << c.where.y() << "), worst ink difference " << c.worstInk << " at " << c.inkAt.x() << ", " << c.inkAt.y();
+           << c.where.y() << "), worst ink difference " << c.worstInk << " at " << c.inkAt.x()
+           << ", " << c.inkAt.y() << ", " << c.missing << " pixels of a colour not found near";
 }
 
 class Pictures : public FormFixture {
@@ -227,6 +267,15 @@ TEST_F(Pictures, TheSvgRenderedBackMatchesThePngExceptForAntialiasing) {
         EXPECT_FALSE(Matches(screen, RenderSvg(one, screen.size()))) << "moved by a pixel";
         EXPECT_FALSE(Matches(screen, RenderSvg(halfway, screen.size()))) << "moved by half a pixel";
         EXPECT_FALSE(Matches(screen, RenderSvg(missing, screen.size()))) << "one line missing";
+        // A grid line one pixel wide, silver on white, left out.
+        QByteArray thin = svg;
+        // (The first lines lie on the view's silver outline: take the fifth.)
+        int silver = thin.indexOf(second);
+        for (int k = 0; k < 5 && silver >= 0; ++k)
+            silver = thin.indexOf("<polyline fill=\"none\" stroke=\"#c0c0c0\"", silver + 1);
+        ASSERT_GT(silver, 0);
+        thin.remove(silver, thin.indexOf('\n', silver) - silver + 1);
+        EXPECT_FALSE(Matches(screen, RenderSvg(thin, screen.size()))) << "one grid line missing";
     }
 }
 
