@@ -1,6 +1,10 @@
 #include "app/toolkit/application.h"
 
 #include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include "app/toolkit/font.h"
 
 TApplication::~TApplication() { DestroyForms(); }
 
@@ -12,23 +16,42 @@ void TApplication::DestroyForms() {
 void RegisterFontSubstitutions() {
     // The layout names Windows faces; map each to an installed face of the
     // same kind, with a CJK face behind the Latin ones.
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
-    // The fixed-pitch Mincho differs from the proportional one only in the
-    // widths of Latin letters and kana; the one caption in this face is two
-    // kanji, drawn the same by both, so the face already loaded serves and
-    // the program maps one font file less.
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"),
-                               {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"),
-                               {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("IPAPMincho")});
-    QFont::insertSubstitutions(QStringLiteral("HGS行書体"),
-                               {QStringLiteral("AoyagiKouzanFontT"), QStringLiteral("IPAPMincho")});
+    struct Face {
+        const char* name;
+        QStringList substitutes;
+    };
+    const Face faces[] = {
+        {"ＭＳ Ｐゴシック", {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}},
+        // The fixed-pitch Mincho differs from the proportional one only in the
+        // widths of Latin letters and kana; the one caption in this face is two
+        // kanji, drawn the same by both, so the face already loaded serves and
+        // the program maps one font file less.
+        {"ＭＳ 明朝", {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")}},
+        {"ＭＳ Ｐ明朝", {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")}},
+        {"Times New Roman", {QStringLiteral("Liberation Serif"), QStringLiteral("IPAPMincho")}},
+        {"HGS行書体", {QStringLiteral("AoyagiKouzanFontT"), QStringLiteral("IPAPMincho")}},
+    };
+    for (const Face& face : faces) {
+#ifdef Q_OS_WIN
+        // A Japanese Windows has the named faces: use them. Elsewhere the
+        // program's own copies stand in, never whatever face comes first.
+        if (!UseCarriedFaceFor(face.name)) continue;
+#endif
+        QFont::insertSubstitutions(QString::fromUtf8(face.name), face.substitutes);
+    }
 }
 
-void TApplication::Initialize() { RegisterFontSubstitutions(); }
+void TApplication::Initialize() {
+    RegisterFontSubstitutions();
+#ifdef Q_OS_WIN
+    // Qt's default face on Windows is the dialog face at 8 points, which
+    // under Wine drew the captions of controls without a font of their own
+    // in tiny glyphs: give the application the window's own face and size.
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+#endif
+}
 
 int TApplication::Run() {
     if (mainForm_) mainForm_->show();

@@ -1,7 +1,9 @@
 #include "app/toolkit/font.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QString>
 
 #include "app/toolkit/color.h"
 
@@ -14,6 +16,21 @@ QColor ResolveColor(TColor color) {
         default:
             return ToQColor(color);
     }
+}
+
+bool UseCarriedFaceFor(const char* name) {
+    if (QFontDatabase::hasFamily(QString::fromUtf8(name))) return false;
+    static const bool loaded = [] {
+        // Built into the exe (app/toolkit/CMakeLists.txt); loaded once, and
+        // only when a named face is missing.
+        for (const char* file : {":/fonts/ipagp.ttf", ":/fonts/ipamp.ttf",
+                                 ":/fonts/LiberationSerif-Regular.ttf",
+                                 ":/fonts/LiberationSerif-Italic.ttf",
+                                 ":/fonts/AoyagiKouzanT.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return true;
+    }();
+    return loaded;
 }
 
 QFont ToQFont(const TFont& font) {

@@ -29,6 +29,13 @@ struct TFont {
 
 QFont ToQFont(const TFont& font);
 
+// Where a named desktop face is missing (only on Windows, where the program
+// carries its own faces), loads the carried faces and returns true: the
+// caller then maps the named faces to them. Returns false where the named
+// face is installed, so the desktop's own face is used. Never called on Linux,
+// where the substitutes are installed faces.
+bool UseCarriedFaceFor(const char* name);
+
 // Gives a control the font and its text colour. Both propagate to the
 // control's children that keep their parent's font, as Qt propagates fonts
 // and palettes.
