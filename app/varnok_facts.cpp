@@ -22,6 +22,7 @@ constexpr QRect kInvariantBox{464, 377, 101, 17};
 
 constexpr TFont kFactsFont{"ＭＳ Ｐゴシック", 14, 0, clBlack};
 constexpr TFont kDetailsFont{"ＭＳ Ｐゴシック", 13, 0, clWindowText};
+constexpr TFont kDetailsTextFont{"ＭＳ Ｐゴシック", 18, 0, clWindowText};
 // The caption in the lines' colour, as each figure box shows its figure's.
 constexpr TFont kInvariantFont{"ＭＳ Ｐゴシック", 19, 0, clInvariantLine};
 
@@ -52,6 +53,8 @@ void TVarnok_Form::CreateFactsControls() {
     CBxInvariant->OnClick = [this](TObject* s) { PaintBoxPaint(s); };
 
     FactsWindow = new TTextWindow(this, QStringLiteral("一次変換の性質"));
+    // Large enough to read from the front of the class when projected.
+    FactsWindow->SetFont(kDetailsTextFont);
 
     // The tab key reaches the new controls after the figure boxes.
     QWidget::setTabOrder(CBxBuhin4, CBxInvariant);

@@ -14,7 +14,7 @@ TTextWindow::TTextWindow(QWidget* owner, const QString& caption)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(view_);
-    resize(420, 360);
+    resize(520, 320);
 }
 
 std::string TTextWindow::Text() const { return view_->toPlainText().toStdString(); }
@@ -27,6 +27,8 @@ void TTextWindow::SetText(const std::string& text) {
     // only names reads the facts.
     view_->setAccessibleName(whole);
 }
+
+void TTextWindow::SetFont(const TFont& font) { ApplyFont(view_, font); }
 
 void TTextWindow::ShowBeside(QWidget* owner) {
     const QRect frame = owner->frameGeometry();

@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <string>
 
+#include "app/toolkit/font.h"
+
 class QPlainTextEdit;
 
 // A window of its own, beside its owner and never modal, that shows a text
@@ -14,6 +16,7 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
+    void SetFont(const TFont& font);
     // The text shown, for tests and assistive technology.
     QPlainTextEdit* View() const { return view_; }
 
