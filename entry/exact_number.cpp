@@ -175,7 +175,8 @@ std::string IntegerText(const BigInt& n) { return n.str(); }
 // ---------------------------------------------------------------------------
 // Budget.
 
-ExactBudget::ExactBudget(std::uint64_t units) : left_(units), outer_(currentBudget) {
+ExactBudget::ExactBudget(std::uint64_t units)
+    : limit_(units), left_(units), outer_(currentBudget) {
     currentBudget = this;
 }
 
@@ -195,6 +196,11 @@ void ExactBudget::Spend(std::uint64_t units) {
     } else {
         b->left_ -= units;
     }
+}
+
+std::uint64_t ExactBudget::Spent() {
+    const ExactBudget* b = currentBudget;
+    return b == nullptr ? 0 : b->limit_ - b->left_;
 }
 
 void ExactBudget::GiveUp() {
@@ -257,22 +263,20 @@ std::optional<ExactNumber> ExactNumber::RootOfRational(const BigRational& value)
 
 namespace {
 
-// cos(15k°) for k = 0 … 6 (0° to 90°).
-ExactNumber CosOfStep(int k) {
-    const ExactNumber r2 = *ExactNumber::RootOfRational(2);
-    const ExactNumber r6 = *ExactNumber::RootOfRational(6);
-    const ExactNumber r3 = *ExactNumber::RootOfRational(3);
-    const BigRational quarter(1, 4);
-    const BigRational half(1, 2);
-    switch (k) {
-        case 0: return ExactNumber(1);
-        case 1: return (r6 + r2) * ExactNumber(quarter);
-        case 2: return r3 * ExactNumber(half);
-        case 3: return r2 * ExactNumber(half);
-        case 4: return ExactNumber(half);
-        case 5: return (r6 - r2) * ExactNumber(quarter);
-        default: return ExactNumber(0);
-    }
+// cos(15k°) for k = 0 … 6 (0° to 90°), built once.
+const ExactNumber& CosOfStep(int k) {
+    static const std::array<ExactNumber, 7> table = [] {
+        const ExactNumber r2 = ExactNumber::FromSquareFreeTerm(1, 2);
+        const ExactNumber r3 = ExactNumber::FromSquareFreeTerm(1, 3);
+        const ExactNumber r6 = ExactNumber::FromSquareFreeTerm(1, 6);
+        const ExactNumber quarter(BigRational(1, 4));
+        const ExactNumber half(BigRational(1, 2));
+        return std::array<ExactNumber, 7>{ExactNumber(1),         (r6 + r2) * quarter,
+                                          r3 * half,              r2 * half,
+                                          half,                   (r6 - r2) * quarter,
+                                          ExactNumber(0)};
+    }();
+    return table[static_cast<std::size_t>(k)];
 }
 
 // cos(15k°) for any whole k.
@@ -310,6 +314,21 @@ BigRational ExactNumber::Rational() const {
 int ExactNumber::Sign() const {
     if (terms_.empty()) return 0;
     if (IsRational()) return terms_[0].Coefficient > 0 ? 1 : -1;
+    // A filter first: the sum in extended precision decides the sign when it
+    // is far from 0 compared with the rounding of its terms.
+    {
+        long double sum = 0;
+        long double size = 0;
+        bool finite = true;
+        for (const Term& t : terms_) {
+            const long double v = t.Coefficient.convert_to<long double>() *
+                                  std::sqrt(t.Radicand.convert_to<long double>());
+            if (!std::isfinite(v)) finite = false;
+            sum += v;
+            size += std::fabs(v);
+        }
+        if (finite && std::fabs(sum) > 0x1p-40L * size) return sum > 0 ? 1 : -1;
+    }
     ExactBudget::Spend(terms_.size());
     if (ExactBudget::Exhausted()) return 0;
     // x = u + v√b: the signs of u and v, and where they differ, whether

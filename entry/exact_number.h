@@ -36,7 +36,7 @@ using BigRational = boost::multiprecision::cpp_rational;
 // innermost one counts.
 class ExactBudget {
 public:
-    static constexpr std::uint64_t kUnitsPerMillisecond = 20000;
+    static constexpr std::uint64_t kUnitsPerMillisecond = 8000;
     static constexpr std::uint64_t ForMilliseconds(std::uint64_t ms) {
         return ms * kUnitsPerMillisecond;
     }
@@ -50,10 +50,13 @@ public:
     static bool Exhausted();
     // Counts work against the current budget.
     static void Spend(std::uint64_t units);
+    // The units the current budget has spent (0 without a budget).
+    static std::uint64_t Spent();
     // Marks the current budget as exhausted (a value past reach).
     static void GiveUp();
 
 private:
+    std::uint64_t limit_;
     std::uint64_t left_;
     bool exhausted_ = false;
     ExactBudget* outer_;

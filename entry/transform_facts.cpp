@@ -258,17 +258,17 @@ void DeterminantFacts(const Matrix& m, TransformFacts& f) {
 // The angle of a rotation with cos θ : sin θ = a : c, as «30°» when it is a
 // whole multiple of 15 degrees and «≈53.13°» otherwise.
 std::string RotationAngle(const Num& a, const Num& c) {
+    const Extended degrees = std::atan2(c.v, a.v) * 57.295779513082320876798L;
     if (a.x && c.x) {
-        for (int k = -11; k <= 12; ++k) {
-            const BigInt degrees = 15 * k;
-            const Num cosine(ExactNumber::CosDegrees(degrees), 0, 1);
-            const Num sine(ExactNumber::SinDegrees(degrees), 0, 1);
-            if (IsZero(a * sine - c * cosine) && Sign(a * cosine + c * sine) > 0) {
-                return std::to_string(15 * k) + "°";
-            }
+        // Only the multiple of 15 nearest to the decimal angle can be it.
+        const long long k = std::llround(degrees / 15);
+        const BigInt whole = 15 * k;
+        const Num cosine(ExactNumber::CosDegrees(whole), 0, 1);
+        const Num sine(ExactNumber::SinDegrees(whole), 0, 1);
+        if (IsZero(a * sine - c * cosine) && Sign(a * cosine + c * sine) > 0) {
+            return std::to_string(k == -12 ? 180 : 15 * k) + "°";
         }
     }
-    const Extended degrees = std::atan2(c.v, a.v) * 57.295779513082320876798L;
     return DecimalOrZero(degrees) + "°";
 }
 
@@ -449,8 +449,8 @@ std::string InvertibleImage(const Matrix& m, const Curve& k) {
         const Num scale(ExactNumber(factor), factor.convert_to<Extended>(), 1);
         for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * scale;
     } else {
-        const Num lead = terms[first].Coefficient;
-        for (PolyTerm& t : terms) t.Coefficient = t.Coefficient / lead;
+        const Num inverse = Num(1) / terms[first].Coefficient;
+        for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * inverse;
     }
     const std::string left = PolyText(terms);
     return left + (AllExact(terms) ? "=0" : "≈0");
@@ -544,8 +544,10 @@ std::string TransformFacts::Details() const {
     return d;
 }
 
-TransformFacts ComputeTransformFacts(const std::array<std::string, 4>& curveTexts,
-                                     const std::array<std::string, 4>& matrixTexts) {
+namespace {
+
+TransformFacts Compute(const std::array<std::string, 4>& curveTexts,
+                       const std::array<std::string, 4>& matrixTexts, bool decimals) {
     Matrix m;
     Curve k;
     {
@@ -554,7 +556,7 @@ TransformFacts ComputeTransformFacts(const std::array<std::string, 4>& curveText
         m = {Entry(matrixTexts[0]), Entry(matrixTexts[1]), Entry(matrixTexts[2]),
              Entry(matrixTexts[3])};
         for (std::size_t i = 0; i < 4; ++i) k[i] = Entry(curveTexts[i]);
-        if (ExactBudget::Exhausted()) {
+        if (decimals || ExactBudget::Exhausted()) {
             m = {Decimal(m.a), Decimal(m.b), Decimal(m.c), Decimal(m.d)};
             for (Num& n : k) n = Decimal(n);
         }
@@ -570,4 +572,16 @@ TransformFacts ComputeTransformFacts(const std::array<std::string, 4>& curveText
     WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { InverseFacts(mm, ff); });
     WithBudget(f, m, k, [](const Matrix& mm, const Curve& kk, TransformFacts& ff) { CurveFacts(mm, kk, ff); });
     return f;
+}
+
+}  // namespace
+
+TransformFacts ComputeTransformFacts(const std::array<std::string, 4>& curveTexts,
+                                     const std::array<std::string, 4>& matrixTexts) {
+    return Compute(curveTexts, matrixTexts, false);
+}
+
+TransformFacts ComputeTransformFactsInDecimals(const std::array<std::string, 4>& curveTexts,
+                                               const std::array<std::string, 4>& matrixTexts) {
+    return Compute(curveTexts, matrixTexts, true);
 }

@@ -74,3 +74,9 @@ struct TransformFacts {
 // as a decimal instead.
 TransformFacts ComputeTransformFacts(const std::array<std::string, 4>& curveTexts,
                                      const std::array<std::string, 4>& matrixTexts);
+
+// The same facts computed from the evaluator's decimal values only, every
+// number written as a decimal: the reference that the exact facts are
+// checked against.
+TransformFacts ComputeTransformFactsInDecimals(const std::array<std::string, 4>& curveTexts,
+                                               const std::array<std::string, 4>& matrixTexts);
