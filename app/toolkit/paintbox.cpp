@@ -19,9 +19,11 @@ void TPaintBox::SetBounds(int left, int top, int width, int height) {
 }
 
 QSize TPaintBox::DeviceSize() const {
-    const qreal r = devicePixelRatioF();
-    if (r == 1) return size();
-    return QSize(qRound(width() * r), qRound(height() * r));
+    if (size() != deviceFor_) {
+        deviceFor_ = size();
+        device_ = ratio_ == 1 ? size() : QSize(qRound(width() * ratio_), qRound(height() * ratio_));
+    }
+    return device_;
 }
 
 void TPaintBox::SetZoom(double zoom) {
@@ -32,7 +34,12 @@ void TPaintBox::SetZoom(double zoom) {
 }
 
 bool TPaintBox::FitImage() {
-    canvas_.SetPenScale(DeviceScale());
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != ratio_) {
+        ratio_ = ratio;
+        deviceFor_ = QSize();  // work the device size out anew
+    }
+    canvas_.SetPenScale(ratio_ * zoom_);
     const QSize device = DeviceSize();
     if (image_.size() == device) return false;
     canvas_.Flush();

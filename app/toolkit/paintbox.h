@@ -35,7 +35,10 @@ public:
     double Zoom() const { return zoom_; }
     // Device pixels per layout pixel: the screen's ratio times the zoom.
     double DeviceScale() const { return devicePixelRatioF() * zoom_; }
-    // The box's size in device pixels.
+    // The box's size in device pixels. The views ask for it at every point
+    // they map; asking Qt for the ratio each time cost a third of a pass, so
+    // the ratio is read when the box is resized, shown, moved to another
+    // screen or painted.
     QSize DeviceSize() const;
     void SetColor(TColor color) override;
     TColor Color() const { return color_; }
@@ -62,6 +65,9 @@ private:
     TCanvas canvas_;
     TColor color_ = clWhite;
     double zoom_ = 1;
+    mutable QSize deviceFor_;  // the logical size device_ was worked out for
+    mutable QSize device_;
+    qreal ratio_ = 1;          // the device pixel ratio last read
     bool inPaint_ = false;
     bool imageFresh_ = false;  // drawn outside a paint request, not shown yet
     bool pressed_ = false;
