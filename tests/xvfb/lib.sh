@@ -17,14 +17,31 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # xvfb_start [WIDTHxHEIGHT]: the screen size, 1280x1024 unless given.
 xvfb_start() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$XVFB_WORK/display" \
-    >"$XVFB_WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$XVFB_WORK/display" ] && break
-    sleep 0.05
+  # Servers started at the same moment by parallel tests can pick the same
+  # display number, and the loser ends at once: start again until our own
+  # server answers on the display it named.
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    : >"$XVFB_WORK/display"
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$XVFB_WORK/display" \
+      >"$XVFB_WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+      [ -s "$XVFB_WORK/display" ] && break
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    if [ -s "$XVFB_WORK/display" ] && kill -0 "$XVFB_PID" 2>/dev/null &&
+       xdpyinfo -display ":$(head -n1 "$XVFB_WORK/display")" >/dev/null 2>&1 &&
+       kill -0 "$XVFB_PID" 2>/dev/null; then
+      break
+    fi
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+    sleep 0.$((RANDOM % 5 + 1))
   done
-  [ -s "$XVFB_WORK/display" ] || fail "Xvfb did not start"
+  [ -n "$XVFB_PID" ] || fail "Xvfb did not start: $(cat "$XVFB_WORK/xvfb.log")"
   export DISPLAY=":$(head -n1 "$XVFB_WORK/display")"
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$XVFB_WORK"
