@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "entry/evaluate_walk.h"
+#include "entry/extended.h"
 #include "entry/text.h"
 
-// All arithmetic is done in extended precision (long double, the x87 64-bit
-// mantissa) in exactly the order of the formulas of the walk, and only the
+// All arithmetic is done in extended precision (the x87 64-bit mantissa, through
+// entry/extended.h where long double is wider) in exactly the order of the
+// formulas of the walk, and only the
 // final value is rounded to single. The x87 would trap on an invalid
 // operation, a division by zero or an overflow; instead of relying on
 // floating-point exception flags, each operation that can meet one of these
@@ -21,7 +23,9 @@ namespace {
 using Extended = long double;
 using Result = std::optional<Extended>;
 
-constexpr Extended kDegreesToRadians = 0.017453292519943295769L;  // π/180
+// π/180 (0.017453292519943295769) as the x87 format holds it, written so that
+// a wider long double holds the same value.
+constexpr Extended kDegreesToRadians = 0x8.efa351294e9c8aep-9L;
 
 // The x87 sine and cosine take no argument of magnitude 2^63 or more; such
 // an argument counts as having the sine and cosine 0.
@@ -41,30 +45,32 @@ struct ExtendedOps {
     Value FromInt(std::int32_t v) { return v; }
 
     Result Mul(Extended a, Extended b) {
-        const Extended r = a * b;
+        const Extended r = extended::Mul(a, b);
         if (!std::isfinite(r)) return std::nullopt;  // overflow
         return r;
     }
 
     Result Div(Extended a, Extended b) {
         if (b == 0) return std::nullopt;  // division by zero, and 0/0
-        const Extended r = a / b;
+        const Extended r = extended::Div(a, b);
         if (!std::isfinite(r)) return std::nullopt;
         return r;
     }
 
     Result Sqrt(Extended a) {
         if (a < 0) return std::nullopt;  // -0 is fine: its root is -0
-        return std::sqrt(a);
+        return extended::Sqrt(a);
     }
 
     // F × (s × sin(A × π/180)), the product s × sin(…) formed first.
     Result Trig(Extended f, Extended angle, bool cosine, std::int32_t sign) {
         // Cannot overflow: |angle| is at most the largest extended value and
         // the factor is below 1.
-        const Extended radians = angle * kDegreesToRadians;
+        const Extended radians = extended::Mul(angle, kDegreesToRadians);
         Extended trig = 0;
-        if (std::fabs(radians) < kTrigLimit) trig = cosine ? std::cos(radians) : std::sin(radians);
+        if (std::fabs(radians) < kTrigLimit) {
+            trig = extended::Round(cosine ? std::cos(radians) : std::sin(radians));
+        }
         return Mul(f, sign * trig);
     }
 };

@@ -1,8 +1,13 @@
 #include "entry/text.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "entry/extended.h"
 
 namespace {
 
@@ -51,6 +56,67 @@ std::size_t ByteOffset(std::string_view text, std::size_t chars) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+#if LDBL_MANT_DIG != 64
+// A whole number as 32-bit limbs, lowest first.
+using Limbs = std::vector<std::uint32_t>;
+
+Limbs FromDigits(std::string_view digits) {
+    Limbs n;
+    for (char c : digits) {
+        std::uint64_t carry = static_cast<std::uint64_t>(c - '0');
+        for (std::uint32_t& limb : n) {
+            const std::uint64_t t = std::uint64_t{limb} * 10 + carry;
+            limb = static_cast<std::uint32_t>(t);
+            carry = t >> 32;
+        }
+        if (carry != 0) n.push_back(static_cast<std::uint32_t>(carry));
+    }
+    return n;
+}
+
+// v, a positive whole number, as limbs: its 113-bit mantissa shifted.
+Limbs FromWhole(long double v) {
+    int exponent;
+    const long double m = std::frexp(v, &exponent);  // v = m · 2^exponent
+    const long double scaled = std::ldexp(m, 113);    // a whole number below 2^113
+    const long double high = std::trunc(std::ldexp(scaled, -64));
+    const auto hi = static_cast<std::uint64_t>(high);
+    const auto lo = static_cast<std::uint64_t>(scaled - std::ldexp(high, 64));
+    unsigned __int128 mantissa = (static_cast<unsigned __int128>(hi) << 64) | lo;
+    int shift = exponent - 113;
+    if (shift < 0) {
+        mantissa >>= -shift;  // exact: v is whole
+        shift = 0;
+    }
+    Limbs n(static_cast<std::size_t>(shift / 32), 0);
+    const int bitShift = shift % 32;
+    unsigned __int128 rest = mantissa;
+    std::uint64_t carry = 0;
+    while (rest != 0 || carry != 0) {
+        const std::uint64_t chunk = (static_cast<std::uint64_t>(rest & 0xFFFFFFFFu) << bitShift) | carry;
+        n.push_back(static_cast<std::uint32_t>(chunk));
+        carry = chunk >> 32;
+        rest >>= 32;
+    }
+    while (!n.empty() && n.back() == 0) n.pop_back();
+    return n;
+}
+
+// The sign of (digits − v), digits a whole number without leading zeros and
+// v a whole number, where v lies halfway between two x87 neighbours (the only
+// case where the sign matters); 0 elsewhere.
+int CompareDigits(std::string_view digits, long double v) {
+    if (!std::isfinite(v) || extended::Round(v, 1) == extended::Round(v, -1)) return 0;
+    const Limbs a = FromDigits(digits);
+    const Limbs b = FromWhole(v);
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    }
+    return 0;
+}
+#endif
 
 }  // namespace
 
@@ -125,6 +191,12 @@ std::optional<long double> TextToReal(std::string_view text) noexcept {
         std::memcpy(buffer, digits.data(), digits.size());
         buffer[digits.size()] = '\0';
         magnitude = std::strtold(buffer, nullptr);
+#if LDBL_MANT_DIG != 64
+        // A wider long double rounded the digits once already; where that
+        // landed halfway between two x87 neighbours, the digits themselves
+        // say which way the x87 format rounds them.
+        magnitude = extended::Round(magnitude, CompareDigits(digits, magnitude));
+#endif
         if (!std::isfinite(magnitude)) return std::nullopt;
     }
     return negative ? -magnitude : magnitude;

@@ -16,15 +16,22 @@
 #include <vector>
 
 #include "entry/evaluate.h"
+#include "entry/extended.h"
 #include "entry/text.h"
 
 namespace {
 
 using X = long double;
-constexpr X K = 0.017453292519943295769L;  // π/180 in extended precision
+// π/180 (0.017453292519943295769) as the x87 format holds it, written so that
+// a wider long double (the browser build's) holds the same value.
+constexpr X K = 0x8.efa351294e9c8aep-9L;
 
 float S(X v) { return static_cast<float>(v); }
 X R(X v) { return std::sqrt(v); }
+// The sine and cosine of an angle in degrees with the x87 format's roundings
+// (the plain operations there).
+X Sine(X degrees) { return extended::Round(std::sin(extended::Mul(degrees, K))); }
+X Cosine(X degrees) { return extended::Round(std::cos(extended::Mul(degrees, K))); }
 
 // Exact text of a single, sign of zero included, for comparisons to the bit.
 std::string Bits(float f) {
@@ -143,13 +150,13 @@ const std::vector<Case> kCases = {
     {"MinusOneOverRootTwo", "-1／√2", S(1.0L * -1 / (1.0L * (R(2) * 1))), "-0.7071068"},
     {"OneOverTwoRootThree", "1／2√3", S(1.0L * 1 / (2.0L * (R(3) * 1))), "0.2886751"},
     {"ThreeOverTwoRootThree", "3／2√3", S(3.0L * 1 / (2.0L * (R(3) * 1))), "0.8660254"},
-    {"SineOfThirty", "Sin30", S(1.0L * (1 * std::sin(30.0L * K))), "0.5"},
-    {"MinusSineOfFortyFive", "-Sin45", S(1.0L * (-1 * std::sin(45.0L * K))), "-0.7071068"},
-    {"SineOfMinusThirty", "Sin-30", S(1.0L * (1 * std::sin(-30.0L * K))), "-0.5"},
-    {"TwoCosineOfSixty", "2Cos60", S(2.0L * (1 * std::cos(60.0L * K))), "1"},
-    {"CosineOfOneEighty", "Cos180", S(1.0L * (1 * std::cos(180.0L * K))), "-1"},
-    {"SineIgnoresDenominator", "Sin30／2", S(1.0L * (1 * std::sin(30.0L * K))), "0.5"},
-    {"SineIgnoresMinusOfDenominator", "-Sin30／-2", S(1.0L * (-1 * std::sin(30.0L * K))), "-0.5"},
+    {"SineOfThirty", "Sin30", S(1.0L * (1 * Sine(30.0L))), "0.5"},
+    {"MinusSineOfFortyFive", "-Sin45", S(1.0L * (-1 * Sine(45.0L))), "-0.7071068"},
+    {"SineOfMinusThirty", "Sin-30", S(1.0L * (1 * Sine(-30.0L))), "-0.5"},
+    {"TwoCosineOfSixty", "2Cos60", S(2.0L * (1 * Cosine(60.0L))), "1"},
+    {"CosineOfOneEighty", "Cos180", S(1.0L * (1 * Cosine(180.0L))), "-1"},
+    {"SineIgnoresDenominator", "Sin30／2", S(1.0L * (1 * Sine(30.0L))), "0.5"},
+    {"SineIgnoresMinusOfDenominator", "-Sin30／-2", S(1.0L * (-1 * Sine(30.0L))), "-0.5"},
     {"MinusZeroStaysNegative", "-0", S(0.0L * -1 / (1.0L * 1)), "-0"},
     {"EmptyText", "", kZero, "0"},
     {"LoneMinus", "-", kZero, "0"},
@@ -195,12 +202,12 @@ const std::vector<Case> kCases = {
     // The sign of a root's coefficient is a whole number, so no -0 there.
     {"MinusZeroRootCoefficientIsPlusZero", "-0√3", kZero, "0"},
     {"ZeroOverMinusFiveIsMinusZero", "0／-5", S(0.0L * 1 / (5.0L * -1)), "-0"},
-    {"CosineOfMinusSixty", "Cos-60", S(1.0L * (1 * std::cos(-60.0L * K))), "0.5"},
-    {"MinusCosineOfMinusSixty", "-Cos-60", S(1.0L * (-1 * std::cos(-60.0L * K))), "-0.5"},
-    {"SineIgnoresJunkDenominator", "2Sin30／-", S(2.0L * (1 * std::sin(30.0L * K))), "1"},
-    {"SineIgnoresSecondBar", "Sin30／2／3", S(1.0L * (1 * std::sin(30.0L * K))), "0.5"},
-    {"CosineOfNinetyIsNotQuiteZero", "Cos90", S(1.0L * (1 * std::cos(90.0L * K))), "-2.508279e-20"},
-    {"SineJustBelowLimit", "Sin528460290590760220736", S(1.0L * (1 * std::sin(kAngleBelowTrigLimit * K))), "0.8718642"},
+    {"CosineOfMinusSixty", "Cos-60", S(1.0L * (1 * Cosine(-60.0L))), "0.5"},
+    {"MinusCosineOfMinusSixty", "-Cos-60", S(1.0L * (-1 * Cosine(-60.0L))), "-0.5"},
+    {"SineIgnoresJunkDenominator", "2Sin30／-", S(2.0L * (1 * Sine(30.0L))), "1"},
+    {"SineIgnoresSecondBar", "Sin30／2／3", S(1.0L * (1 * Sine(30.0L))), "0.5"},
+    {"CosineOfNinetyIsNotQuiteZero", "Cos90", S(1.0L * (1 * Cosine(90.0L))), "-2.508279e-20"},
+    {"SineJustBelowLimit", "Sin528460290590760220736", S(1.0L * (1 * Sine(kAngleBelowTrigLimit))), "0.8718642"},
     {"SineAtLimitIsZero", "Sin" + kAngleAtTrigLimit, kZero, "0"},
     {"SineAtMinusLimitIsZero", "Sin-" + kAngleAtTrigLimit, kZero, "0"},
     {"CosineAtLimitIsZero", "Cos" + kAngleAtTrigLimit, kZero, "0"},
@@ -211,7 +218,7 @@ const std::vector<Case> kCases = {
     {"SmallestIntCoefficientWithSign", "--2147483647√1", S(R(1) * 2147483647 / (1.0L * 1)), "2.147484e+09"},
     {"SmallestIntCoefficientTimesMinusWraps", "--2147483648√1", S(R(1) * -2147483648.0L / (1.0L * 1)), "-2.147484e+09"},
     {"ElevenDigitCoefficient", "99999999999√1", kZero, "0"},
-    {"SineCoefficientIsReal", "99999999999Sin30", S(99999999999.0L * (1 * std::sin(30.0L * K))), "5e+10"},
+    {"SineCoefficientIsReal", "99999999999Sin30", S(99999999999.0L * (1 * Sine(30.0L))), "5e+10"},
     {"DenominatorRootCoefficientIsReal", "1／2147483648√1", S(1.0L * 1 / (2147483648.0L * (R(1) * 1))), "4.656613e-10"},
     // The single limits.
     {"LargestSingle", kSingleMax, FLT_MAX, "3.402823e+38"},
@@ -323,6 +330,7 @@ struct RealCase {
 
 // The largest extended, (2^64 - 1) · 2^16320, and the halfway point half a
 // unit in its last place above it, from which on a text rounds to infinity.
+constexpr X kLargestExtended = 0xf.fffffffffffffffp+16380L;  // LDBL_MAX of the x87 format
 const std::string kExtendedMax = PowerOfTwoMultiple(0xFFFFFFFFFFFFFFFFULL, 16320);
 const std::string kExtendedHalfway = AddDecimal(kExtendedMax, PowerOfTwoMultiple(1, 16319));
 
@@ -337,8 +345,8 @@ const std::vector<RealCase> kRealCases = {
     {"TieRoundsToEvenBelow", "18446744073709551617", true, 0x1p64L},
     {"TieRoundsToEvenAbove", "18446744073709551619", true, 0x1p64L + 4},
     {"LongRunOfLeadingZeros", std::string(10000, '0') + "18446744073709551619", true, 0x1p64L + 4},
-    {"LargestExtended", kExtendedMax, true, LDBL_MAX},
-    {"JustBelowHalfwayAboveLargestExtended", MinusOne(kExtendedHalfway), true, LDBL_MAX},
+    {"LargestExtended", kExtendedMax, true, kLargestExtended},
+    {"JustBelowHalfwayAboveLargestExtended", MinusOne(kExtendedHalfway), true, kLargestExtended},
     {"HalfwayAboveLargestExtended", kExtendedHalfway, false, 0},
     {"MinusHalfwayAboveLargestExtended", "-" + kExtendedHalfway, false, 0},
     {"Empty", "", false, 0},
