@@ -223,6 +223,9 @@ TEST(FactsProperties, RandomExactMatrices) {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSlowdown = 10;
+#elif defined(__EMSCRIPTEN__)
+// The browser build's long double is done in software, about 11 times slower.
+constexpr int kSlowdown = 10;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 constexpr int kSlowdown = 10;
