@@ -11,7 +11,9 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "app/toolkit/color.h"
@@ -339,6 +341,64 @@ TEST_F(FactsWindow, PicturesOfTheViewsHoldTheLinesWhileTheBoxIsOn) {
         Click(form->CBxInvariant);
         EXPECT_TRUE(Has(form->PictureSvg(transformedOnly), orange));
         Click(form->CBxInvariant);
+    }
+}
+
+// Closing the main window ends the program also while the details window is
+// open: it belongs to the main window and keeps nothing running.
+TEST(FactsDetailsWindow, ClosingTheMainWindowEndsTheLoopWhileTheDetailsAreOpen) {
+    TApplication app;
+    app.CreateForm(Varnok_Form);
+    bool stuck = false;
+    QTimer::singleShot(0, qApp, [] {
+        QTest::mouseClick(Varnok_Form->BtnDetails, Qt::LeftButton);
+        QTimer::singleShot(50, qApp, [] {
+            EXPECT_TRUE(Varnok_Form->FactsWindow->isVisible());
+            Varnok_Form->close();
+        });
+    });
+    // A loop that would not end is ended here, and counts as a failure.
+    QTimer::singleShot(5000, qApp, [&] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_FALSE(stuck);
+    app.DestroyForms();
+    Varnok_Form = nullptr;
+}
+
+// Random clicks on the keypad, the targets, the figure boxes, 不変直線 and
+// 詳しく…: after every commit the line and the details hold the facts of the
+// committed texts, the lines drawn are the facts' own, and nothing is lost.
+TEST_F(FactsWindow, MonkeyClicksKeepTheFactsOfTheCommittedTexts) {
+    F& f = *form;
+    std::vector<QWidget*> controls = {f.Btn00, f.Btn01, f.Btn02, f.Btn03, f.Btn04, f.Btn05,
+                                      f.Btn06, f.Btn07, f.Btn08, f.Btn09, f.BtnMinus, f.BtnSin,
+                                      f.BtnCos, f.BtnRoot, f.BtnWaru, f.BtnCLR, f.BtnKettei,
+                                      f.BtnKettei, f.BtnKettei, f.BtnDetails};
+    for (const auto& t : f.Taisyo) controls.push_back(t.Button);
+    TCheckBox* const boxes[] = {f.CBxBuhin3, f.CBxInvariant};
+    std::mt19937 rng(20261220);
+    std::uniform_int_distribution<std::size_t> pick(0, controls.size() + 1);
+    for (int click = 0; click < 2000; ++click) {
+        const std::size_t i = pick(rng);
+        if (i >= controls.size()) {
+            Click(boxes[i - controls.size()]);
+            continue;
+        }
+        Click(controls[i]);
+        if (controls[i] != f.BtnKettei) continue;
+        const TransformFacts facts = Expected();
+        ASSERT_EQ(Line(), facts.SummaryLine()) << "click " << click;
+        ASSERT_EQ(f.FactsText, facts.Details()) << "click " << click;
+        if (f.FactsWindow->isVisible()) {
+            ASSERT_EQ(f.FactsWindow->Text(), facts.Details()) << "click " << click;
+        }
+        ASSERT_EQ(f.InvariantLines.size(), facts.Lines.size()) << "click " << click;
+        ASSERT_EQ(f.ShownInvariantLines().size(),
+                  f.CBxInvariant->Checked() ? facts.Lines.size() : 0u)
+            << "click " << click;
     }
 }
 
