@@ -28,8 +28,19 @@ constexpr std::size_t kMaxDigits = 40;
 constexpr long long kMaxTrigArgument = 1000000;
 
 bool TooBig(const BigRational& q) {
-    return boost::multiprecision::msb(abs(numerator(q)) + 1) > kMaxBits ||
-           boost::multiprecision::msb(denominator(q)) > kMaxBits;
+    // The limb counts say it without arithmetic.
+    constexpr unsigned limbBits = sizeof(boost::multiprecision::limb_type) * 8;
+    return numerator(q).backend().size() * limbBits > kMaxBits ||
+           denominator(q).backend().size() * limbBits > kMaxBits;
+}
+
+// True for the rational numbers 1 and -1 (the signs of the walk).
+int UnitSign(const std::vector<ExactNumber::Term>& terms) {
+    if (terms.size() != 1 || terms[0].Radicand != 1) return 0;
+    const BigRational& c = terms[0].Coefficient;
+    if (c == 1) return 1;
+    if (c == -1) return -1;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -360,6 +371,10 @@ ExactNumber operator+(const ExactNumber& a, const ExactNumber& b) {
 ExactNumber operator-(const ExactNumber& a, const ExactNumber& b) { return a + (-b); }
 
 ExactNumber operator*(const ExactNumber& a, const ExactNumber& b) {
+    // Products by 0 and by ±1 (the signs of every entry text) are free.
+    if (a.terms_.empty() || b.terms_.empty()) return ExactNumber();
+    if (const int u = UnitSign(b.terms_)) return u > 0 ? a : -a;
+    if (const int u = UnitSign(a.terms_)) return u > 0 ? b : -b;
     ExactNumber r;
     if (a.terms_.size() * b.terms_.size() > kMaxTerms * kMaxTerms || ExactBudget::Exhausted()) {
         ExactBudget::GiveUp();
@@ -384,6 +399,7 @@ ExactNumber operator*(const ExactNumber& a, const ExactNumber& b) {
 
 std::optional<ExactNumber> ExactNumber::Divide(const ExactNumber& a, const ExactNumber& b) {
     if (b.IsZero()) return std::nullopt;
+    if (const int u = UnitSign(b.terms_)) return u > 0 ? a : -a;
     if (b.IsRational()) {
         ExactNumber r = a;
         const BigRational q = b.Rational();
