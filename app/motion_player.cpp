@@ -59,7 +59,8 @@ bool MotionPlayer::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
         case QEvent::TouchBegin:
         case QEvent::TabletPress:
-            Finish();
+            // Never let an error of the drawing escape into Qt's loop.
+            RunGuarded([this](TObject*) { Finish(); }, this);
             break;
         default:
             break;

@@ -299,6 +299,18 @@ TEST_F(Pictures, FarOffImagesGiveAnSvgOfSensibleNumbers) {
     }
     EXPECT_GT(numbers, 100);
     EXPECT_LE(farthest, 420 + 440 + 50);
+
+    // An entry near the top of the single range (3·10³⁸): images of points
+    // away from the origin leave the range and have no position at all;
+    // they are left out, as on the screen, and nothing else breaks.
+    Click(form->SbnSeibun11);
+    std::string keys = "3";
+    for (int i = 0; i < 38; ++i) keys += " 0";
+    Type(keys + " 決定");
+    ASSERT_EQ(form->st.Seibun11, 3e38f);
+    const std::string inf = form->PictureSvg(false);
+    EXPECT_EQ(QString::fromStdString(inf).indexOf(QRegularExpression("nan|inf", QRegularExpression::CaseInsensitiveOption), inf.find("</desc>")), -1);
+    EXPECT_TRUE(Matches(form->PictureImage(false), RenderSvg(QByteArray::fromStdString(inf), {860, 420})));
 }
 #endif
 
