@@ -9,10 +9,10 @@ class QTableWidget;
 // from the action table. It does not block the main window; Escape closes it.
 class KeyListWindow final : public QDialog {
     Q_OBJECT
-  public:
+public:
     KeyListWindow(QWidget* parent, const std::vector<WindowAction>& actions);
     QTableWidget* Table() const { return table_; }
 
-  private:
+private:
     QTableWidget* table_;
 };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <iostream>
 #include <optional>
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     Application.Initialize();
     Application.CreateForm(Varnok_Form);
     Varnok_Form->SetZoom(StartZoom(line.zoom));
+    // ichiji-henkan FILE.ichiji: the lesson opens once the window is up.
+    if (!line.files.empty())
+        Varnok_Form->StartLesson = QFile::decodeName(QByteArray::fromStdString(line.files.front()));
     const int status = Application.Run();
     Application.DestroyForms();  // while Qt is still up
     return status;

@@ -172,6 +172,7 @@ void TVarnok_Form::BtnKetteiClick(TObject* Sender) {
     (this->*Taisyo[static_cast<std::size_t>(st.TaisyoNo - 1)].Select)(Sender);
     ShowFacts();
     PaintBoxPaint(Sender);
+    RecordStep(false);  // for undo; nothing during the reset or a lesson scene
 }
 
 float TVarnok_Form::AtaiHyoka(const std::string& text) { return ::AtaiHyoka(text); }

@@ -1,6 +1,7 @@
 #include "app/varnok_form.h"
 
 #include "app/toolkit/font.h"
+#include "app/varnok_lesson.h"
 #include "app/window_actions.h"
 
 TVarnok_Form* Varnok_Form = nullptr;
@@ -18,7 +19,11 @@ TVarnok_Form::TVarnok_Form() {
     Actions = new WindowActionHandler(*this);
     UpdateExtent();
     OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnActivate = [this](TObject* s) { Syokika(s); };
+    OnActivate = [this](TObject* s) {
+        Syokika(s);
+        AfterActivation();
+    };
+    SetOnDropFiles([this](const QStringList& files) { DropFiles(files); });
 }
 
 void TVarnok_Form::FormCreate(TObject*) {
@@ -27,6 +32,14 @@ void TVarnok_Form::FormCreate(TObject*) {
     Varnok_Form->SetLeft(0);
     Varnok_Form->SetHeight(768);
     Varnok_Form->SetWidth(1024);
+}
+
+void TVarnok_Form::AfterActivation() {
+    // Undo stops at the start-up state; a lesson from the command line comes
+    // after the reset, as its first step.
+    History.Reset(TakeSnapshot(false));
+    RecordingSteps = true;
+    if (!StartLesson.isEmpty()) OpenLessonFile(StartLesson);
 }
 
 void TVarnok_Form::BtnSyuryoClick(TObject*) { Application.Terminate(); }

@@ -6,11 +6,16 @@
 #include "app/toolkit/paintbox.h"
 #include "app/varnok_state.h"
 #include "plane/invariant_lines.h"
+#include "app/varnok_undo.h"
+#include "lesson/lesson.h"
 
+#include <QStringList>
 #include <array>
 #include <span>
 #include <string>
 #include <vector>
+#include <memory>
+#include <optional>
 
 class TLabel;
 class TSpeedButton;
@@ -203,6 +208,39 @@ public:
     void BtnDetailsClick(TObject* Sender);
     // The invariant lines the views draw: none while the box is off.
     std::span<const InvariantDirection> ShownInvariantLines() const;
+    // Undo and redo (varnok_undo.cpp). A step is recorded after each commit
+    // and each lesson scene; the start-up state is where undo stops.
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    WindowSnapshot TakeSnapshot(bool sceneStep) const;
+    void RestoreSnapshot(const WindowSnapshot& s, bool withScene);
+    void RecordStep(bool sceneStep);
+    UndoHistory History;
+    bool RecordingSteps = false;  // off until the activation reset is done
+
+    // Lesson files (varnok_lesson.cpp).
+    bool OpenLessonFile(const QString& path);  // false: refused, with a message
+    void OpenLessonDialog();
+    void DropFiles(const QStringList& files);
+    void SaveLessonDialog();
+    bool CanAddScene() const;
+    void AddSceneToLesson();
+    bool HasLesson() const;
+    void GoToScene(int index);
+    void NextScene();
+    void PreviousScene();
+    void FirstScene();
+    void LastScene();
+    void ApplyScene(const lesson::Scene& scene);
+    void ShowLessonTitle();
+    std::optional<lesson::Scene> SceneOnScreen(QString* why) const;
+    std::shared_ptr<OpenLesson> Lesson;
+    int SceneNo = 0;
+    // A lesson named on the command line, opened right after the activation
+    // reset (which would otherwise wipe it).
+    QString StartLesson;
 
     // Pictures of the views (varnok_pictures.cpp).
     BuhinChecked CheckedFigures() const;
@@ -230,6 +268,9 @@ private:
     const EntryTarget* CurrentTarget() const;
     void SelectTarget(int n);
     void TextKey(const char* text, bool accepted);
+    void AfterActivation();
+    void ApplyText(const std::string& text, bool matrix);
+    bool WriteLessonFile(const QString& path, const lesson::Lesson& doc);
     void ShowDecimal(int from, int to, TLabel* EntryTarget::*label);
 
     int zoom_ = 100;

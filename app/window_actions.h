@@ -45,15 +45,15 @@ QString KeyText(const WindowAction& action);
 // the form.
 class WindowActionHandler final : public QObject {
     Q_OBJECT
-  public:
+public:
     explicit WindowActionHandler(TVarnok_Form& form);
 
     // Runs an action as its key or its menu entry does (under the guard).
     void Trigger(const WindowAction& action);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     TVarnok_Form& form_;
 };

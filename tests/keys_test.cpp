@@ -18,7 +18,7 @@
 namespace {
 
 class Keys : public FormFixture {
-  protected:
+protected:
     // A key pressed on the control that has the focus, as the keyboard does.
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
         QWidget* target = QApplication::focusWidget();

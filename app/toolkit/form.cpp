@@ -1,5 +1,7 @@
 #include "app/toolkit/form.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QShowEvent>
 
@@ -57,4 +59,57 @@ void TForm::showEvent(QShowEvent* event) {
         ApplyOuterGeometry();
         RunGuarded(OnActivate, this);
     }
+}
+
+void TForm::SetOnDropFiles(std::function<void(const QStringList&)> handler) {
+    onDropFiles_ = std::move(handler);
+    setAcceptDrops(static_cast<bool>(onDropFiles_));
+}
+
+namespace {
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    return files;
+}
+}  // namespace
+
+bool TForm::event(QEvent* event) {
+    // A scroll area hands drag events only to its viewport; a drop that
+    // reaches the window itself (no control under the pointer takes drops)
+    // is the window's.
+    if (onDropFiles_) {
+        switch (event->type()) {
+            case QEvent::DragEnter:
+                dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+                return true;
+            case QEvent::DragMove:
+                dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+                return true;
+            case QEvent::Drop:
+                dropEvent(static_cast<QDropEvent*>(event));
+                return true;
+            default:
+                break;
+        }
+    }
+    return QScrollArea::event(event);
+}
+
+void TForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (onDropFiles_ && !LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (onDropFiles_ && !LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm::dropEvent(QDropEvent* event) {
+    const QStringList files = LocalFiles(event->mimeData());
+    if (!onDropFiles_ || files.isEmpty()) return;
+    event->acceptProposedAction();
+    const auto handler = onDropFiles_;
+    RunGuarded([&](TObject*) { handler(files); }, this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QScrollArea>
+#include <QStringList>
+#include <functional>
 
 #include "app/toolkit/event.h"
 #include "plane/types.h"
@@ -32,13 +34,22 @@ public:
 
     bool Activated() const { return activated_; }
 
+    // Files dropped on the window, as local paths. Setting it lets the
+    // window take drops of files (and only of files).
+    void SetOnDropFiles(std::function<void(const QStringList&)> handler);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ApplyOuterGeometry();
 
     QWidget* client_;
+    std::function<void(const QStringList&)> onDropFiles_;
     int top_ = 0, left_ = 0, width_ = 0, height_ = 0;
     bool activated_ = false;
 };

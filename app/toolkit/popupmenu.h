@@ -10,7 +10,7 @@
 // is attached to, its entries built afresh each time it opens, so that they
 // show what can be done at that moment.
 class TPopupMenu {
-  public:
+public:
     struct Item {
         QString Caption;
         QString ShortCut;  // shown right-aligned beside the caption

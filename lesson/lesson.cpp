@@ -1,0 +1,273 @@
+#include "lesson/lesson.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lesson {
+namespace {
+
+using nlohmann::json;
+
+// Builds the document and, on a syntax fault, keeps its place instead of
+// throwing, so the reader needs no exceptions.
+struct Sax : nlohmann::detail::json_sax_dom_parser<json> {
+    explicit Sax(json& j) : json_sax_dom_parser(j, false) {}
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+        errorAt = position;
+        failed = true;
+        return false;
+    }
+    std::size_t errorAt = 0;
+    bool failed = false;
+};
+
+// "3行 12列" of a byte offset, counting characters, not bytes.
+std::string LineColumn(std::string_view bytes, std::size_t offset) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    // The parser names the byte after the one it stopped at.
+    if (column > 1) --column;
+    return std::to_string(line) + "行 " + std::to_string(column) + "列";
+}
+
+bool ValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80         ? 1
+                        : (c >> 5) == 6  ? 2
+                        : (c >> 4) == 14 ? 3
+                        : (c >> 3) == 30 ? 4
+                                         : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+// The next whole character of a text, for messages.
+std::string CharacterAt(std::string_view s, std::size_t i) {
+    std::size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    return std::string(s.substr(i, n));
+}
+
+struct Refusal {
+    std::string message;
+};
+
+class Reader {
+public:
+    std::optional<Lesson> Read(const json& doc) {
+        if (!doc.is_object()) return Fail("ファイル全体", "{ } で囲んだオブジェクトではありません");
+        if (!OnlyKeys(doc, {"version", "title", "scenes"}, "ファイル全体")) return std::nullopt;
+        const json* version = Member(doc, "version", "ファイル全体");
+        if (!version) return std::nullopt;
+        if (!version->is_number_integer() || *version != kVersion)
+            return Fail("\"version\"", "版 " + version->dump() + " は読めません（読めるのは " +
+                                           std::to_string(kVersion) + "）");
+        Lesson out;
+        const json* title = Member(doc, "title", "ファイル全体");
+        if (!title || !String(*title, "\"title\"", kMaxTitle, &out.title)) return std::nullopt;
+        const json* scenes = Member(doc, "scenes", "ファイル全体");
+        if (!scenes) return std::nullopt;
+        if (!scenes->is_array()) return Fail("\"scenes\"", "場面の並び [ ] ではありません");
+        if (scenes->empty()) return Fail("\"scenes\"", "場面がひとつもありません");
+        if (scenes->size() > kMaxScenes)
+            return Fail("\"scenes\"", "場面が " + std::to_string(scenes->size()) + " あります（" +
+                                          std::to_string(kMaxScenes) + " までです）");
+        for (std::size_t i = 0; i < scenes->size(); ++i) {
+            Scene s;
+            if (!ReadScene((*scenes)[i], "場面 " + std::to_string(i + 1), &s)) return std::nullopt;
+            out.scenes.push_back(std::move(s));
+        }
+        return out;
+    }
+
+    std::string error;
+
+private:
+    std::nullopt_t Fail(const std::string& place, const std::string& what) {
+        error = place + ": " + what;
+        return std::nullopt;
+    }
+
+    bool OnlyKeys(const json& o, std::initializer_list<const char*> keys,
+                  const std::string& place) {
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            bool known = false;
+            for (const char* k : keys) known |= it.key() == k;
+            if (!known) {
+                Fail(place, "知らない項目 \"" + it.key() + "\" があります");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const json* Member(const json& o, const char* key, const std::string& place) {
+        const auto it = o.find(key);
+        if (it == o.end()) {
+            Fail(place, std::string("項目 \"") + key + "\" がありません");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    bool String(const json& v, const std::string& place, std::size_t maxChars, std::string* out) {
+        if (!v.is_string()) {
+            Fail(place, "文字列 \"…\" ではありません");
+            return false;
+        }
+        const std::string& s = v.get_ref<const std::string&>();
+        std::size_t chars = 0;
+        for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+        if (chars > maxChars) {
+            Fail(place, "長すぎます（" + std::to_string(maxChars) + " 文字までです）");
+            return false;
+        }
+        *out = s;
+        return true;
+    }
+
+    bool Texts(const json& scene, const char* key, const std::string& place, bool matrix,
+               std::array<std::string, 4>* out) {
+        const json* list = Member(scene, key, place);
+        if (!list) return false;
+        const std::string here = place + " の \"" + key + "\"";
+        if (!list->is_array() || list->size() != 4) {
+            Fail(here, "4 つの文字列の並び [ ] ではありません");
+            return false;
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::string at = here + " " + std::to_string(i + 1) + " 番目";
+            std::string text;
+            if (!String((*list)[i], at, kMaxKeys * 3, &text)) return false;
+            // The file may spell the keypad's "／" as an ASCII "/".
+            std::string typed;
+            for (char c : text) typed += c == '/' ? std::string("／") : std::string(1, c);
+            std::string why;
+            if (!KeysOf(typed, matrix, &why)) {
+                Fail(at, "\"" + text + "\" はキーパッドで打てません（" + why + "）");
+                return false;
+            }
+            (*out)[i] = std::move(typed);
+        }
+        return true;
+    }
+
+    bool ReadScene(const json& v, const std::string& place, Scene* out) {
+        if (!v.is_object()) {
+            Fail(place, "{ } で囲んだオブジェクトではありません");
+            return false;
+        }
+        if (!OnlyKeys(v, {"caption", "curve", "matrix", "figures"}, place)) return false;
+        if (const auto it = v.find("caption"); it != v.end())
+            if (!String(*it, place + " の \"caption\"", kMaxTitle, &out->caption)) return false;
+        if (!Texts(v, "curve", place, false, &out->curve)) return false;
+        if (!Texts(v, "matrix", place, true, &out->matrix)) return false;
+        const json* figures = Member(v, "figures", place);
+        if (!figures) return false;
+        const std::string here = place + " の \"figures\"";
+        if (!figures->is_object()) {
+            Fail(here, "{ } で囲んだオブジェクトではありません");
+            return false;
+        }
+        for (auto it = figures->begin(); it != figures->end(); ++it) {
+            bool known = false;
+            for (std::size_t k = 0; k < 4; ++k) {
+                if (it.key() != kFigureNames[k]) continue;
+                known = true;
+                if (!it->is_boolean()) {
+                    Fail(here + " \"" + it.key() + "\"", "true か false ではありません");
+                    return false;
+                }
+                out->figures[k] = it->get<bool>();
+            }
+            if (!known) {
+                Fail(here, "知らない図形 \"" + it.key() + "\" があります");
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::optional<std::vector<std::string>> KeysOf(std::string_view text, bool matrixTarget,
+                                               std::string* why) {
+    auto refuse = [why](std::string reason) -> std::optional<std::vector<std::string>> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    std::vector<std::string> keys;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::string key;
+        for (const char* named : {"Sin", "Cos", "√", "／"}) {
+            const std::string_view k = named;
+            if (text.substr(i, k.size()) == k) key = k;
+        }
+        const char c = text[i];
+        if (key.empty() && ((c >= '0' && c <= '9') || c == '-')) key = std::string(1, c);
+        if (key.empty()) return refuse("「" + CharacterAt(text, i) + "」のキーはありません");
+        if ((key == "Sin" || key == "Cos") && !matrixTarget)
+            return refuse(key + " は行列の成分にだけ使えます");
+        keys.push_back(key);
+        if (keys.size() > kMaxKeys) return refuse(std::to_string(kMaxKeys) + " キーまでです");
+        i += key.size();
+    }
+    return keys;
+}
+
+ReadResult ReadLesson(std::string_view bytes) {
+    if (bytes.size() > kMaxBytes)
+        return {std::nullopt, "ファイルが大きすぎます（" + std::to_string(bytes.size()) +
+                                  " バイト、1 MB までです）"};
+    if (!ValidUtf8(bytes)) return {std::nullopt, "UTF-8 の文字になっていないバイトがあります"};
+    json doc;
+    Sax sax(doc);
+    json::sax_parse(bytes.begin(), bytes.end(), &sax, nlohmann::detail::input_format_t::json, true,
+                    false);
+    if (sax.failed || sax.is_errored())
+        return {std::nullopt, LineColumn(bytes, sax.errorAt) + ": JSON として読めません"};
+    Reader reader;
+    std::optional<Lesson> lesson = reader.Read(doc);
+    if (!lesson) return {std::nullopt, reader.error};
+    return {std::move(lesson), {}};
+}
+
+std::string WriteLesson(const Lesson& lesson) {
+    // Keys in the order a person reads them: the version first.
+    using ordered = nlohmann::ordered_json;
+    ordered scenes = ordered::array();
+    for (const Scene& s : lesson.scenes) {
+        ordered scene = ordered::object();
+        if (!s.caption.empty()) scene["caption"] = s.caption;
+        scene["curve"] = s.curve;
+        scene["matrix"] = s.matrix;
+        ordered figures = ordered::object();
+        for (std::size_t k = 0; k < 4; ++k) figures[kFigureNames[k]] = s.figures[k];
+        scene["figures"] = std::move(figures);
+        scenes.push_back(std::move(scene));
+    }
+    ordered doc = ordered::object();
+    doc["version"] = kVersion;
+    doc["title"] = lesson.title;
+    doc["scenes"] = std::move(scenes);
+    // Replacement on invalid UTF-8 keeps the writer from throwing; texts
+    // that came through the reader or the keypad are always valid.
+    return doc.dump(2, ' ', false, ordered::error_handler_t::replace) + "\n";
+}
+
+}  // namespace lesson

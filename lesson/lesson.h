@@ -1,0 +1,61 @@
+#pragma once
+// Lesson files: a title and a list of scenes a teacher prepares beforehand,
+// each the eight keypad texts and the four figure boxes. Reading checks
+// everything before anything is returned, so a refused file changes nothing.
+// Plain C++ (nlohmann-json), no Qt: it is fuzzed on its own.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lesson {
+
+inline constexpr int kVersion = 1;
+inline constexpr std::size_t kMaxBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxScenes = 1000;
+// Keys of one text: more than any number the keypad is meant for, few
+// enough that a file cannot make a commit slow.
+inline constexpr std::size_t kMaxKeys = 100;
+inline constexpr std::size_t kMaxTitle = 200;
+
+struct Scene {
+    std::string caption;                // may be empty
+    std::array<std::string, 4> curve;   // a, b, c, d of y = ax^3 + bx^2 + cx + d
+    std::array<std::string, 4> matrix;  // row by row
+    // Triangle, square, cat, curve.
+    std::array<bool, 4> figures{};
+    bool operator==(const Scene&) const = default;
+};
+
+struct Lesson {
+    std::string title;
+    std::vector<Scene> scenes;
+    bool operator==(const Lesson&) const = default;
+};
+
+struct ReadResult {
+    std::optional<Lesson> lesson;
+    // When refused: where the fault is and what it is, in the window's
+    // language ("scenes[2].matrix[1]: ..." or "3行 12列: ...").
+    std::string error;
+};
+
+// Reads a lesson from the bytes of a file. An ASCII "/" in a text is read as
+// "／".
+ReadResult ReadLesson(std::string_view bytes);
+// The file text of a lesson (UTF-8 JSON, two-space indent, a newline at the end).
+std::string WriteLesson(const Lesson& lesson);
+
+// The keys that type a text on the keypad, in order ("Sin", "Cos", "√", "／",
+// "-", "0".."9"), or nothing when the keypad cannot type it: a character it
+// has no key for, "Sin"/"Cos" on a curve target, or more than kMaxKeys keys.
+// `why` gets the reason then. (A "／" first is typed after a key and "CLR".)
+std::optional<std::vector<std::string>> KeysOf(std::string_view text, bool matrixTarget,
+                                               std::string* why = nullptr);
+
+// The figure names of the file, in box order.
+inline constexpr std::array<const char*, 4> kFigureNames = {"triangle", "square", "cat", "curve"};
+
+}  // namespace lesson

@@ -1,0 +1,155 @@
+// Lesson files on their own: what is read, what is refused and where, the
+// keys of a text, and writing and reading back.
+#include "lesson/lesson.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using lesson::KeysOf;
+using lesson::ReadLesson;
+
+std::string Scene(const std::string& curve = R"(["1/4","0","-3","0"])",
+                  const std::string& matrix = R"(["Cos30","-Sin30","Sin30","Cos30"])",
+                  const std::string& figures = R"({"triangle":true,"cat":false})",
+                  const std::string& extra = "") {
+    return R"({"caption":"回転","curve":)" + curve + R"(,"matrix":)" + matrix + R"(,"figures":)" +
+           figures + extra + "}";
+}
+
+std::string File(const std::string& scenes,
+                 const std::string& head = R"("version":1,"title":"t")") {
+    return "{" + head + R"(,"scenes":[)" + scenes + "]}";
+}
+
+TEST(LessonRead, AGoodFileGivesItsTitleScenesTextsAndBoxes) {
+    const auto r = ReadLesson(File(Scene() + "," + Scene(R"(["","2","√3／2","-1"])")));
+    ASSERT_TRUE(r.lesson) << r.error;
+    EXPECT_EQ(r.lesson->title, "t");
+    ASSERT_EQ(r.lesson->scenes.size(), 2u);
+    const lesson::Scene& s = r.lesson->scenes[0];
+    EXPECT_EQ(s.caption, "回転");
+    EXPECT_EQ(s.curve[0], "1／4") << "an ASCII slash is the keypad's";
+    EXPECT_EQ(s.matrix[1], "-Sin30");
+    EXPECT_EQ(s.figures, (std::array<bool, 4>{true, false, false, false}))
+        << "a figure left out is not placed";
+    EXPECT_EQ(r.lesson->scenes[1].curve[2], "√3／2");
+    EXPECT_EQ(r.lesson->scenes[1].curve[0], "") << "an empty text commits as 0";
+}
+
+struct Refusal {
+    const char* name;
+    std::string bytes;
+    const char* place;  // the message names this
+};
+
+TEST(LessonRead, EveryFaultIsRefusedWithItsPlace) {
+    std::string manyScenes;
+    for (int i = 0; i < 1001; ++i) manyScenes += (i ? "," : "") + Scene();
+    const std::string tooLong = "\"" + std::string(101, '1') + "\"";
+    const Refusal cases[] = {
+        {"not_json", "{\n  \"version\": 1,\n  \"title\": oops\n}", "3行 12列"},
+        {"empty_file", "", "1行"},
+        {"trailing_garbage", File(Scene()) + "x", "1行"},
+        {"not_an_object", "[1,2]", "ファイル全体"},
+        {"no_version", R"({"title":"t","scenes":[]})", "\"version\""},
+        {"unknown_version", File(Scene(), R"("version":2,"title":"t")"), "版 2"},
+        {"version_as_text", File(Scene(), R"("version":"1","title":"t")"), "\"version\""},
+        {"title_not_text", File(Scene(), R"("version":1,"title":5)"), "\"title\""},
+        {"unknown_top_key", File(Scene(), R"("version":1,"title":"t","author":"x")"), "\"author\""},
+        {"scenes_not_a_list", R"({"version":1,"title":"t","scenes":{}})", "\"scenes\""},
+        {"no_scenes", File(""), "場面がひとつもありません"},
+        {"too_many_scenes", File(manyScenes), "1001"},
+        {"scene_not_an_object", File(Scene() + ",3"), "場面 2"},
+        {"unknown_scene_key",
+         File(Scene(R"(["1","0","0","0"])", R"(["1","0","0","1"])", "{}", R"(,"zoom":2)")),
+         "\"zoom\""},
+        {"three_curve_texts", File(Scene(R"(["1","0","0"])")), "場面 1 の \"curve\""},
+        {"text_not_a_string", File(Scene(R"(["1","0","0","0"])", R"(["1","0",0,"1"])")),
+         "\"matrix\" 3 番目"},
+        {"letter_in_a_matrix_text", File(Scene(R"(["1","0","0","0"])", R"(["1","0","x","1"])")),
+         "「x」"},
+        {"full_width_digit", File(Scene(R"(["1","２","0","0"])")), "「２」"},
+        {"sin_in_a_curve_text", File(Scene(R"(["Sin30","0","0","0"])")), "\"curve\" 1 番目"},
+        {"text_too_long", File(Scene(R"(["1","0","0",)" + tooLong + "]")), "\"curve\" 4 番目"},
+        {"figure_not_a_boolean",
+         File(Scene(R"(["1","0","0","0"])", R"(["1","0","0","1"])", R"({"cat":1})")), "\"cat\""},
+        {"unknown_figure",
+         File(Scene(R"(["1","0","0","0"])", R"(["1","0","0","1"])", R"({"dog":true})")), "\"dog\""},
+        {"no_figures", File(R"({"curve":["1","0","0","0"],"matrix":["1","0","0","1"]})"),
+         "\"figures\""},
+        {"caption_not_text",
+         File(
+             R"({"caption":[],"curve":["1","0","0","0"],"matrix":["1","0","0","1"],"figures":{}})"),
+         "\"caption\""},
+        {"bad_utf8", File(Scene()).replace(20, 1, "\xff"), "UTF-8"},
+        {"over_one_megabyte", File(Scene()) + std::string(lesson::kMaxBytes, ' '), "1 MB"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = ReadLesson(c.bytes);
+        EXPECT_FALSE(r.lesson);
+        EXPECT_NE(r.error.find(c.place), std::string::npos) << r.error;
+    }
+}
+
+TEST(LessonRead, TheLimitsThemselvesAreAccepted) {
+    std::string scenes;
+    for (std::size_t i = 0; i < lesson::kMaxScenes; ++i) scenes += (i ? "," : "") + Scene();
+    EXPECT_TRUE(ReadLesson(File(scenes)).lesson);
+    const std::string longest = "\"" + std::string(lesson::kMaxKeys, '7') + "\"";
+    EXPECT_TRUE(ReadLesson(File(Scene(R"(["1","0","0",)" + longest + "]"))).lesson);
+}
+
+TEST(LessonKeys, NamedKeysAreOneKeyAndTheCurveTakesNoAngles) {
+    struct Case {
+        const char* text;
+        bool matrix;
+        std::vector<std::string> keys;  // empty with ok false: refused
+        bool ok;
+    };
+    const Case cases[] = {
+        {"2Sin30", true, {"2", "Sin", "3", "0"}, true},
+        {"-√3／2", false, {"-", "√", "3", "／", "2"}, true},
+        {"／3", false, {"／", "3"}, true},
+        {"", false, {}, true},
+        {"Cos", false, {}, false},
+        {"Si", true, {}, false},
+        {"1.5", false, {}, false},
+        {"1 ", false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string why;
+        const auto keys = KeysOf(c.text, c.matrix, &why);
+        ASSERT_EQ(keys.has_value(), c.ok) << why;
+        if (keys) {
+            EXPECT_EQ(*keys, c.keys);
+        } else {
+            EXPECT_FALSE(why.empty());
+        }
+    }
+}
+
+TEST(LessonWrite, WhatIsWrittenReadsBackTheSameVersionFirst) {
+    lesson::Lesson l;
+    l.title = "回転と\"対称\"移動";
+    lesson::Scene a;
+    a.caption = "30°";
+    a.curve = {"1／4", "0", "-3", "0"};
+    a.matrix = {"Cos30", "-Sin30", "Sin30", "Cos30"};
+    a.figures = {true, false, true, true};
+    lesson::Scene b = a;
+    b.caption.clear();
+    b.matrix = {"0", "1", "1", "0"};
+    l.scenes = {a, b};
+    const std::string text = lesson::WriteLesson(l);
+    EXPECT_EQ(text.rfind("{\n  \"version\": 1,", 0), 0u) << text;
+    const auto r = ReadLesson(text);
+    ASSERT_TRUE(r.lesson) << r.error;
+    EXPECT_EQ(*r.lesson, l);
+}
+
+}  // namespace
