@@ -73,6 +73,7 @@ void TVarnok_Form::RestoreSnapshot(const WindowSnapshot& s, bool withScene) {
         SceneNo = s.Scene;
         ShowLessonTitle();
     }
+    ShowFacts();  // of the matrix put back, and its invariant lines
     PaintBoxPaint(this);
 }
 

@@ -46,6 +46,18 @@ TEST_F(Undo, EachUndoGivesBackTheStateAfterTheCommitBeforeAndRedoGoesForwardAgai
     EXPECT_FALSE(form->CanRedo());
 }
 
+TEST_F(Undo, TheFactsAndTheInvariantLinesFollowTheMatrixPutBack) {
+    Click(form->CBxInvariant);
+    const WindowSeen identity = SeeWindow(*form);
+    Type("T5 2 決定 0 決定 0 決定 3 決定");  // lines along both axes
+    const WindowSeen stretched = SeeWindow(*form);
+    ASSERT_NE(stretched.labels.back(), identity.labels.back());
+    for (int i = 0; i < 4; ++i) Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(SeeWindow(*form), identity);
+    for (int i = 0; i < 4; ++i) Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(SeeWindow(*form), stretched);
+}
+
 TEST_F(Undo, BackToTheStartIsTheWindowAsItOpened) {
     Type("T1 2 決定 T6 √ 3 決定");
     UndoKey();

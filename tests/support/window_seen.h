@@ -17,12 +17,12 @@
 #include "app/varnok_form.h"
 
 struct WindowSeen {
-    std::vector<std::string> labels;  // 8 values, 4 mirrors, the equation
+    std::vector<std::string> labels;  // 8 values, 4 mirrors, the equation, the facts
     std::array<std::uint32_t, 8> parameters{};
     int target = 0;
     bool fresh = false, typing = false;
     std::vector<bool> down;  // the eight target buttons
-    std::array<bool, 4> boxes{};
+    std::array<bool, 5> boxes{};  // the four figures, the invariant lines
     QImage left, right;
 
     bool operator==(const WindowSeen& o) const {
@@ -37,6 +37,7 @@ inline WindowSeen SeeWindow(TVarnok_Form& f) {
     for (const auto& t : f.Taisyo) s.labels.push_back(t.Value->Text());
     for (int i = 4; i < 8; ++i) s.labels.push_back(f.Taisyo[i].Mirror->Text());
     s.labels.push_back(f.LblSiki->Text());
+    s.labels.push_back(f.FactsText);
     for (int i = 0; i < 8; ++i) {
         const float v = f.st.*(f.Taisyo[i].Parameter);
         std::memcpy(&s.parameters[i], &v, sizeof v);
@@ -46,7 +47,7 @@ inline WindowSeen SeeWindow(TVarnok_Form& f) {
     s.fresh = f.st.InpSinki;
     s.typing = f.st.InpChu;
     s.boxes = {f.CBxBuhin1->Checked(), f.CBxBuhin2->Checked(), f.CBxBuhin3->Checked(),
-               f.CBxBuhin4->Checked()};
+               f.CBxBuhin4->Checked(), f.CBxInvariant->Checked()};
     s.left = f.PaintBox1->Image().copy();
     s.right = f.PaintBox2->Image().copy();
     return s;
