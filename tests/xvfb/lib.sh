@@ -50,9 +50,10 @@ xvfb_start() {
   export XDG_CONFIG_HOME="$XVFB_WORK/config"
 }
 
-# Starts the program and waits for its window; sets WIN, WIN_X, WIN_Y.
+# Starts the program (BINARY [ARGUMENT...]) and waits for its window; sets
+# WIN, WIN_X, WIN_Y.
 app_start() {
-  "$1" >"$XVFB_WORK/app.log" 2>&1 &
+  "$@" >"$XVFB_WORK/app.log" 2>&1 &
   APP_PID=$!
   WIN=""
   for _ in $(seq 200); do
