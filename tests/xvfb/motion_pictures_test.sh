@@ -43,13 +43,20 @@ view after 576
 [ "$(differ after end)" -eq 0 ] || fail "the motion did not end at the normal picture"
 
 # A key during the motion ends it at once (long before its two seconds).
+# Taken as soon as the view shows the end again, which must be well before
+# the two seconds are over.
+started=$(date +%s%N)
 xdotool key p
-sleep 0.5
+sleep 0.4
 xdotool key Escape
-sleep 0.3
-screenshot
-view stopped 576
-[ "$(differ stopped end)" -eq 0 ] || fail "a key did not end the motion ($(differ stopped end) pixels)"
+for _ in $(seq 30); do
+  screenshot
+  view stopped 576
+  [ "$(differ stopped end)" -eq 0 ] && break
+done
+took=$((($(date +%s%N) - started) / 1000000))
+[ "$(differ stopped end)" -eq 0 ] || fail "the motion never ended"
+[ "$took" -lt 1800 ] || fail "the end came only after $took ms: the key did not end the motion"
 
 # Ctrl+C: both views, side by side, on the clipboard.
 view source 24
@@ -63,6 +70,28 @@ convert "$XVFB_WORK/clip.png" -crop 420x420+440+0 +repage "$XVFB_WORK/clip2.png"
 [ "$(differ clip1 source)" -eq 0 ] || fail "clipboard source view differs from the screen"
 [ "$(differ clip2 end)" -eq 0 ] || fail "clipboard transformed view differs from the screen"
 
+# Ctrl+E opens the save dialog; a name typed there with .svg gives the SVG
+# of both views, written next to nothing else.
+xdotool key ctrl+e
+dialog=""
+for _ in $(seq 100); do
+  dialog=$(xdotool search --onlyvisible --name "図を保存" 2>/dev/null | head -n1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.05
+done
+[ -n "$dialog" ] || fail "no save dialog"
+sleep 0.3
+xdotool type --delay 20 "$XVFB_WORK/handout.svg"
+xdotool key Return
+for _ in $(seq 100); do
+  [ -s "$XVFB_WORK/handout.svg" ] && break
+  sleep 0.05
+done
+[ -s "$XVFB_WORK/handout.svg" ] || fail "the dialog wrote no file"
+head -c 200 "$XVFB_WORK/handout.svg" | grep -q 'width="860" height="420"' ||
+  fail "not the SVG of both views: $(head -c 200 "$XVFB_WORK/handout.svg")"
+grep -q "$XVFB_WORK" "$XVFB_WORK/handout.svg" && fail "the SVG holds its own path"
+
 click_at 508 413
 app_wait_exit
-echo "real window: motion mid-way between its ends, ended by a key; clipboard PNG as on screen"
+echo "real window: motion mid-way between its ends, ended by a key; clipboard PNG as on screen; SVG saved through the dialog"
