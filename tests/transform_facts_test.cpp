@@ -142,6 +142,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "半直線 x=0（y≥0）"}),
     [](const testing::TestParamInfo<FactsCase>& info) { return std::string(info.param.name); });
 
+TEST(FactsKind, RotationAnglesInEveryQuadrant) {
+    // The angle lies in (-180°, 180°], and 180° itself is -E, a kE first.
+    const struct {
+        Texts matrix;
+        const char* kind;
+    } cases[] = {
+        {{"1", "-1", "1", "1"}, "原点のまわりの 45° 回転、√2 倍"},
+        {{"-1", "0", "0", "-1"}, "原点を中心とする -1 倍の拡大・縮小"},
+        {{"-1", "-1", "1", "-1"}, "原点のまわりの 135° 回転、√2 倍"},
+        {{"-1", "1", "-1", "-1"}, "原点のまわりの -135° 回転、√2 倍"},
+        {{"0", "1", "-1", "0"}, "原点のまわりの -90° 回転"},
+        {{"Cos30", "Sin30", "-Sin30", "Cos30"}, "原点のまわりの -30° 回転"},
+        {{"Cos165", "-Sin165", "Sin165", "Cos165"}, "原点のまわりの 165° 回転"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ComputeTransformFacts(kParabola, c.matrix).Kind, c.kind) << c.matrix[0];
+    }
+}
+
 TEST(FactsNested, EigenvaluesWithANestedRoot) {
     const TransformFacts f = ComputeTransformFacts(kParabola, {"√2", "√3", "1", "1"});
     EXPECT_EQ(f.Determinant, "√2-√3");
