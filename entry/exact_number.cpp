@@ -361,14 +361,52 @@ ExactNumber ExactNumber::operator-() const {
     return r;
 }
 
-ExactNumber operator+(const ExactNumber& a, const ExactNumber& b) {
-    ExactNumber r = a;
-    r.terms_.insert(r.terms_.end(), b.terms_.begin(), b.terms_.end());
-    r.Normalise();
+namespace {
+
+// a + sign·b for term lists sorted by radicand: one merge, no sorting.
+std::vector<ExactNumber::Term> Merge(const std::vector<ExactNumber::Term>& a,
+                                     const std::vector<ExactNumber::Term>& b, int sign) {
+    std::vector<ExactNumber::Term> r;
+    r.reserve(a.size() + b.size());
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (j == b.size() || (i < a.size() && a[i].Radicand < b[j].Radicand)) {
+            r.push_back(a[i++]);
+        } else if (i == a.size() || b[j].Radicand < a[i].Radicand) {
+            r.push_back({sign > 0 ? b[j].Coefficient : BigRational(-b[j].Coefficient), b[j].Radicand});
+            ++j;
+        } else {
+            BigRational c = a[i].Coefficient;
+            if (sign > 0) {
+                c += b[j].Coefficient;
+            } else {
+                c -= b[j].Coefficient;
+            }
+            if (c != 0) {
+                if (TooBig(c)) ExactBudget::GiveUp();
+                r.push_back({std::move(c), a[i].Radicand});
+            }
+            ++i;
+            ++j;
+        }
+    }
+    ExactBudget::Spend(r.size());
     return r;
 }
 
-ExactNumber operator-(const ExactNumber& a, const ExactNumber& b) { return a + (-b); }
+}  // namespace
+
+ExactNumber operator+(const ExactNumber& a, const ExactNumber& b) {
+    ExactNumber r;
+    r.terms_ = Merge(a.terms_, b.terms_, 1);
+    return r;
+}
+
+ExactNumber operator-(const ExactNumber& a, const ExactNumber& b) {
+    ExactNumber r;
+    r.terms_ = Merge(a.terms_, b.terms_, -1);
+    return r;
+}
 
 ExactNumber operator*(const ExactNumber& a, const ExactNumber& b) {
     // Products by 0 and by ±1 (the signs of every entry text) are free.

@@ -55,7 +55,11 @@ int Sign(const Num& a) {
     if (IsZero(a)) return 0;
     return a.v > 0 ? 1 : -1;
 }
-bool Same(const Num& a, const Num& b) { return IsZero(a - b); }
+bool Same(const Num& a, const Num& b) {
+    // Exact numbers are kept in one normal form: equal when their terms are.
+    if (a.x && b.x) return *a.x == *b.x;
+    return IsZero(a - b);
+}
 
 // a / b for a b that is not 0.
 Num operator/(const Num& a, const Num& b) {
