@@ -9,6 +9,12 @@
 
 #include "app/zoom_steps.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 #ifndef ICHIJI_VERSION
 #error "ICHIJI_VERSION comes from the CMake project version"
 #endif
@@ -138,6 +144,18 @@ std::string HelpText() {
     }
     text += "\nQt's own options (-platform, -style, ...) are passed on to Qt.\n";
     return text;
+}
+
+void UseParentConsoleForAnswers(const CommandLine& line) {
+#ifdef _WIN32
+    if (!line.help && !line.version && line.error.empty()) return;
+    if (GetStdHandle(STD_OUTPUT_HANDLE) != nullptr) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (!std::freopen("CONOUT$", "w", stdout)) return;
+    if (!std::freopen("CONOUT$", "w", stderr)) return;
+#else
+    (void)line;
+#endif
 }
 
 std::optional<int> AnswerWithoutWindow(const CommandLine& line, std::ostream& out,

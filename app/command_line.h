@@ -36,6 +36,11 @@ std::string VersionText();
 std::optional<int> AnswerWithoutWindow(const CommandLine& line, std::ostream& out,
                                        std::ostream& err);
 
+// On Windows, a program of the desktop kind started from a console window has
+// no standard output: attach it to that console so --help and --version show
+// there. Does nothing elsewhere, or where the output goes somewhere already.
+void UseParentConsoleForAnswers(const CommandLine& line);
+
 // Qt aborts when it finds no display to open. While one of these lives
 // (around the QApplication's construction), such an abort becomes a single
 // line on stderr and exit status 1; Qt's other messages of that time are held

@@ -11,6 +11,7 @@ TApplication Application;
 
 int main(int argc, char** argv) {
     const CommandLine line = ParseCommandLine(argc, argv);
+    UseParentConsoleForAnswers(line);
     if (const std::optional<int> status = AnswerWithoutWindow(line, std::cout, std::cerr))
         return *status;
     std::optional<DisplayGuard> guard(std::in_place);
