@@ -71,6 +71,7 @@ void TVarnok_Form::PlaceFactsControls(double zoom) {
     ApplyFont(BtnDetails, Zoomed(kDetailsFont, zoom));
     BtnDetails->setGeometry(Zoomed(kDetailsButton, zoom));
     CBxInvariant->SetFont(Zoomed(kInvariantFont, zoom));
+    CBxInvariant->SetIndicatorScale(zoom);
     CBxInvariant->setGeometry(Zoomed(kInvariantBox, zoom));
 }
 

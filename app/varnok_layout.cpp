@@ -251,6 +251,7 @@ void TVarnok_Form::PlaceControls(double zoom) {
                     control->SetBounds(left, top, width, height);
                 } else {
                     if (row.font) ApplyFont(control, Zoomed(*row.font, zoom));
+                    if constexpr (std::is_same_v<T, TCheckBox>) control->SetIndicatorScale(zoom);
                     control->setGeometry(left, top, width, height);
                 }
             },

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
 #include <cmath>
 #include <algorithm>
@@ -159,6 +160,12 @@ protected:
 TEST_F(WindowZoom, EveryControlScalesItsPlaceSizeAndFontAndComesBackExactly) {
     const auto before = Looks(form->Client());
     ASSERT_GT(before.size(), 50u);
+    const auto boxes = form->Client()->findChildren<TCheckBox*>();
+    ASSERT_GE(boxes.size(), 4);
+    std::map<TCheckBox*, QImage> drawn;
+    for (TCheckBox* b : boxes) drawn[b] = b->grab().toImage();
+    const int indicator = boxes.front()->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr,
+                                                              boxes.front());
     for (int step : {125, 150, 175, 200}) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(form->SetZoom(step));
@@ -183,6 +190,10 @@ TEST_F(WindowZoom, EveryControlScalesItsPlaceSizeAndFontAndComesBackExactly) {
                                     Scaled(g.top() + g.height(), z) - 1));
             EXPECT_EQ(w->geometry(), want);
         }
+        // The check boxes' boxes grow with their captions.
+        for (TCheckBox* b : boxes)
+            EXPECT_EQ(b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b),
+                      Scaled(indicator, z));
         EXPECT_EQ(form->PaintBox1->width(), Scaled(420, z));
         EXPECT_EQ(form->PaintBox1->Width(),
                   std::lround(Scaled(420, z) * form->PaintBox1->devicePixelRatioF()));
@@ -193,6 +204,8 @@ TEST_F(WindowZoom, EveryControlScalesItsPlaceSizeAndFontAndComesBackExactly) {
         EXPECT_EQ(w->geometry(), look.geometry) << w->metaObject()->className();
         EXPECT_EQ(w->font().pixelSize(), look.pixelSize) << w->metaObject()->className();
     }
+    // Back at 100 % the check boxes look exactly as before.
+    for (TCheckBox* b : boxes) EXPECT_EQ(Differences(b->grab().toImage(), drawn[b]), 0);
 }
 
 TEST_F(WindowZoom, AValueThatIsNoStepChangesNothing) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QCheckBox>
+#include <QPointer>
 
 #include "app/toolkit/event.h"
 #include "app/toolkit/font.h"
@@ -22,6 +23,13 @@ public:
     void SetChecked(bool checked) { setChecked(checked); }
 
     void SetFont(const TFont& font) { ApplyFont(this, font); }
+
+    // The box drawn scale times its usual size, with the caption (the
+    // window's zoom); at 1 the desktop style's own box.
+    void SetIndicatorScale(double scale);
     TColor FontColor() const { return ::FontColor(this); }
     void SetFontColor(TColor color) { ::SetFontColor(this, color); }
+
+private:
+    QPointer<QStyle> scaledStyle_;
 };

@@ -17,32 +17,33 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # xvfb_start [WIDTHxHEIGHT]: the screen size, 1280x1024 unless given.
 xvfb_start() {
-  # Servers started at the same moment by parallel tests can pick the same
-  # display number, and the loser ends at once: start again until our own
-  # server answers on the display it named.
-  local attempt
-  for attempt in 1 2 3 4 5; do
-    : >"$XVFB_WORK/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$XVFB_WORK/display" \
-      >"$XVFB_WORK/xvfb.log" 2>&1 &
+  # A display number of our own, chosen at random and taken only through
+  # Xvfb's lock file. (With -displayfd, servers started at the same moment by
+  # parallel tests could end up answering on one display, and a test then
+  # lost its display when the other test's server ended.)
+  local attempt n
+  XVFB_PID=""
+  for attempt in $(seq 20); do
+    n=$(( (RANDOM * 32768 + RANDOM) % 60000 + 1000 ))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$XVFB_WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
-      [ -s "$XVFB_WORK/display" ] && break
       kill -0 "$XVFB_PID" 2>/dev/null || break
+      xdpyinfo -display ":$n" >/dev/null 2>&1 && break
       sleep 0.05
     done
-    if [ -s "$XVFB_WORK/display" ] && kill -0 "$XVFB_PID" 2>/dev/null &&
-       xdpyinfo -display ":$(head -n1 "$XVFB_WORK/display")" >/dev/null 2>&1 &&
-       kill -0 "$XVFB_PID" 2>/dev/null; then
+    # Ours when it still runs: a second server on a locked display ends.
+    if xdpyinfo -display ":$n" >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null; then
+      echo "$n" >"$XVFB_WORK/display"
       break
     fi
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=""
-    sleep 0.$((RANDOM % 5 + 1))
   done
   [ -n "$XVFB_PID" ] || fail "Xvfb did not start: $(cat "$XVFB_WORK/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$XVFB_WORK/display")"
+  export DISPLAY=":$n"
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$XVFB_WORK"
   # Settings of this run only: a zoom kept by the user (or by another test)
