@@ -39,7 +39,7 @@ void TVarnok_Form::AfterActivation() {
     // after the reset, as its first step.
     History.Reset(TakeSnapshot(false));
     RecordingSteps = true;
-    if (!StartLesson.isEmpty()) OpenLessonFile(StartLesson);
+    if (!StartLesson.isEmpty()) OpenLessonFile(StartLesson, true);
 }
 
 void TVarnok_Form::BtnSyuryoClick(TObject*) { Application.Terminate(); }

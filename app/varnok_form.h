@@ -221,7 +221,8 @@ public:
     bool RecordingSteps = false;  // off until the activation reset is done
 
     // Lesson files (varnok_lesson.cpp).
-    bool OpenLessonFile(const QString& path);  // false: refused, with a message
+    // False: refused, with a message (shown from the event loop when deferred).
+    bool OpenLessonFile(const QString& path, bool deferMessages = false);
     void OpenLessonDialog();
     void DropFiles(const QStringList& files);
     void SaveLessonDialog();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTimer>
 
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/filedialog.h"
@@ -41,11 +42,17 @@ bool TVarnok_Form::HasLesson() const { return Lesson != nullptr; }
 
 // ---- opening ---------------------------------------------------------------
 
-bool TVarnok_Form::OpenLessonFile(const QString& path) {
+bool TVarnok_Form::OpenLessonFile(const QString& path, bool deferMessages) {
     const QString name = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString& why) {
-        ShowMessage(this,
-                    QStringLiteral("「%1」は授業ファイルとして開けません。\n%2").arg(name, why));
+        const QString text =
+            QStringLiteral("「%1」は授業ファイルとして開けません。\n%2").arg(name, why);
+        // At start-up the window is still being shown: the box comes once it is up.
+        if (deferMessages) {
+            QTimer::singleShot(0, this, [this, text] { ShowMessage(this, text); });
+        } else {
+            ShowMessage(this, text);
+        }
         return false;
     };
     QFile file(path);

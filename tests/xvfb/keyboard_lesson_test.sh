@@ -88,4 +88,24 @@ for region in 420x420+24+21 420x420+576+21 318x257+25+448 360x257+633+448; do
   [ "$n" = "0" ] || fail "scene 2 of the lesson: $n pixels of $region differ from the clicked entry"
 done
 quit
-echo "real window: the rotation typed on the keyboard as clicked; the lesson at scenes 1 and 2"
+
+# 4. A file that is not a lesson: the window comes up as at every start (the
+# first paint is awaited by app_start), and a message box over it says why.
+printf '{"version": 1, "title": "t", "scenes": "none"}' >"$XVFB_WORK/bad.ichiji"
+app_start "$1" "$XVFB_WORK/bad.ichiji"
+boxes_seen=0
+for _ in $(seq 50); do
+  boxes_seen=$(xdotool search --onlyvisible --name "一次変換" 2>/dev/null | wc -l)
+  [ "$boxes_seen" -ge 2 ] && break
+  sleep 0.1
+done
+[ "$boxes_seen" -ge 2 ] || fail "no message box over the window for a file that is not a lesson"
+[ "$(xdotool getwindowname "$WIN")" = "一次変換" ] || fail "the refused lesson changed the title"
+box=$(xdotool search --onlyvisible --name "一次変換" | grep -v "^$WIN\$" | head -n1)
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 50); do
+  [ "$(xdotool search --onlyvisible --name "一次変換" 2>/dev/null | wc -l)" -eq 1 ] && break
+  sleep 0.1
+done
+quit
+echo "real window: the rotation typed on the keyboard as clicked; the lesson at scenes 1 and 2; a refused file"
