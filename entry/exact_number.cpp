@@ -34,12 +34,17 @@ bool TooBig(const BigRational& q) {
            denominator(q).backend().size() * limbBits > kMaxBits;
 }
 
-// True for the rational numbers 1 and -1 (the signs of the walk).
+// The sign of a rational, read off its numerator: comparing with a literal
+// would build a rational for it first.
+int SignOf(const BigRational& q) { return q.backend().data().numerator().sign(); }
+
+// 1 or -1 for the rational numbers 1 and -1 (the signs of the walk), else 0.
 int UnitSign(const std::vector<ExactNumber::Term>& terms) {
     if (terms.size() != 1 || terms[0].Radicand != 1) return 0;
-    const BigRational& c = terms[0].Coefficient;
-    if (c == 1) return 1;
-    if (c == -1) return -1;
+    const auto& c = terms[0].Coefficient.backend().data();
+    if (c.denominator() != 1) return 0;
+    if (c.numerator() == 1) return 1;
+    if (c.numerator() == -1) return -1;
     return 0;
 }
 
@@ -226,7 +231,7 @@ ExactNumber::ExactNumber(long long value) {
 }
 
 ExactNumber::ExactNumber(const BigRational& value) {
-    if (value != 0) terms_.push_back({value, BigInt(1)});
+    if (SignOf(value) != 0) terms_.push_back({value, BigInt(1)});
 }
 
 ExactNumber ExactNumber::FromSquareFreeTerm(const BigRational& coefficient,
@@ -251,7 +256,7 @@ void ExactNumber::Normalise() {
     }
     terms_.clear();
     for (Term& t : merged) {
-        if (t.Coefficient != 0) {
+        if (SignOf(t.Coefficient) != 0) {
             if (TooBig(t.Coefficient)) ExactBudget::GiveUp();
             terms_.push_back(std::move(t));
         }
@@ -260,9 +265,9 @@ void ExactNumber::Normalise() {
 }
 
 std::optional<ExactNumber> ExactNumber::RootOfRational(const BigRational& value) {
-    if (value < 0) return std::nullopt;
+    if (SignOf(value) < 0) return std::nullopt;
     ExactNumber r;
-    if (value == 0) return r;
+    if (SignOf(value) == 0) return r;
     // √(n/d) = √(n·d)/d.
     const BigInt n = numerator(value);
     const BigInt d = denominator(value);
@@ -324,7 +329,7 @@ BigRational ExactNumber::Rational() const {
 
 int ExactNumber::Sign() const {
     if (terms_.empty()) return 0;
-    if (IsRational()) return terms_[0].Coefficient > 0 ? 1 : -1;
+    if (IsRational()) return SignOf(terms_[0].Coefficient);
     // A filter first: the sum in extended precision decides the sign when it
     // is far from 0 compared with the rounding of its terms.
     {
@@ -382,7 +387,7 @@ std::vector<ExactNumber::Term> Merge(const std::vector<ExactNumber::Term>& a,
             } else {
                 c -= b[j].Coefficient;
             }
-            if (c != 0) {
+            if (SignOf(c) != 0) {
                 if (TooBig(c)) ExactBudget::GiveUp();
                 r.push_back({std::move(c), a[i].Radicand});
             }
