@@ -2,6 +2,9 @@
 // gives exactly the labels, parameters and view pixels it had.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "app/toolkit/filedialog.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/window_seen.h"
 
@@ -114,6 +117,43 @@ TEST_F(Undo, AHundredAndFiftyCommitsCanBeTakenBackAtLeastAHundredDeep) {
         ASSERT_EQ(form->LblKeisuA->Text(), texts[texts.size() - 1 - back]) << back;
     }
     EXPECT_TRUE(form->CanUndo());
+}
+
+}  // namespace
+
+namespace {
+
+// Random keys of the window (the F1 list may open, the file dialog is
+// cancelled), a lesson open: nothing raises (the suite's
+// reporter fails a handler that throws), exactly one target is highlighted
+// all along, and undoing every step comes back to the window as it started.
+TEST_F(Undo, RandomKeysThenUndoAllTheWayIsTheStartAgain) {
+    SetFileDialogForTesting([](bool) { return QString(); });  // Ctrl+O, Ctrl+S: cancelled
+    const WindowSeen start = SeeWindow(*form);
+    ASSERT_TRUE(form->OpenLessonFile(QStringLiteral(ICHIJI_SOURCE_DIR "/examples/first-lesson.ichiji")));
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_0, {}},          {Qt::Key_1, {}},           {Qt::Key_3, Qt::KeypadModifier},
+        {Qt::Key_Minus, {}},      {Qt::Key_Slash, {}},       {Qt::Key_R, {}},
+        {Qt::Key_S, {}},          {Qt::Key_C, {}},           {Qt::Key_Return, {}},
+        {Qt::Key_Enter, Qt::KeypadModifier},                 {Qt::Key_Escape, {}},
+        {Qt::Key_Delete, {}},     {Qt::Key_Backspace, {}},   {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}},      {Qt::Key_Up, {}},          {Qt::Key_Down, {}},
+        {Qt::Key_PageDown, {}},   {Qt::Key_PageUp, {}},      {Qt::Key_Home, {}},
+        {Qt::Key_End, {}},        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Y, Qt::ControlModifier},                    {Qt::Key_F1, {}},
+        {Qt::Key_O, Qt::ControlModifier},
+    };
+    std::mt19937 random(20261220);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(keys) - 1);
+    for (int i = 0; i < 600; ++i) {
+        const auto& [key, mods] = keys[pick(random)];
+        Key(key, mods);
+        ASSERT_GE(Highlighted(), 1) << "after key " << i;
+        ASSERT_EQ(Highlighted(), form->st.TaisyoNo) << "after key " << i;
+    }
+    while (form->CanUndo()) UndoKey();
+    EXPECT_EQ(SeeWindow(*form), start);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("一次変換"));
 }
 
 }  // namespace
