@@ -20,13 +20,15 @@ xvfb_start() {
   # A display number of our own, chosen at random and taken only through
   # Xvfb's lock file. (With -displayfd, servers started at the same moment by
   # parallel tests could end up answering on one display, and a test then
-  # lost its display when the other test's server ended.)
+  # lost its display when the other test's server ended.) -noreset: Xvfb
+  # otherwise starts afresh whenever its last client leaves, and refuses the
+  # program that connects just then.
   local attempt n
   XVFB_PID=""
   for attempt in $(seq 20); do
     n=$(( (RANDOM * 32768 + RANDOM) % 60000 + 1000 ))
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$XVFB_WORK/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset >"$XVFB_WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
       kill -0 "$XVFB_PID" 2>/dev/null || break
