@@ -5,7 +5,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSettings>
+#include <QTimer>
 #include <QStyle>
 #include <QWidget>
 #include <cmath>
@@ -315,6 +318,61 @@ TEST_F(WindowZoom, CtrlPlusMinusAndZeroStepTheZoom) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
     EXPECT_EQ(form->Zoom(), 100);
     EXPECT_EQ(form->LblKeisuA->Text(), "-");
+}
+
+// The views' context menu: the three zoom entries, each greyed where it
+// cannot act, and choosing one steps the zoom as its key does.
+std::map<QString, bool> ZoomEntries(QWidget* view, const QString& choose = {}) {
+    std::map<QString, bool> entries;  // caption -> enabled
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            const QString caption = a->text().section('\t', 0, 0);
+            if (caption == QStringLiteral("拡大") || caption == QStringLiteral("縮小") ||
+                caption == QStringLiteral("等倍（100%）"))
+                entries[caption] = a->isEnabled();
+            if (!choose.isEmpty() && caption == choose) chosen = a;
+        }
+        if (chosen)
+            menu->setActiveAction(chosen), QTest::keyClick(menu, Qt::Key_Return);
+        else
+            menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, view->rect().center(),
+                            view->mapToGlobal(view->rect().center()));
+    QApplication::sendEvent(view, &event);
+    return entries;
+}
+
+TEST_F(WindowZoom, TheViewsMenuZoomsAndGreysTheStepsThatCannotAct) {
+    const QString in = QStringLiteral("拡大"), out = QStringLiteral("縮小"),
+                  reset = QStringLiteral("等倍（100%）");
+    struct Case {
+        int zoom;
+        bool in, out, reset;
+    };
+    const Case cases[] = {{100, true, false, false}, {150, true, true, true}, {200, false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        form->SetZoom(c.zoom);
+        for (QWidget* view : {static_cast<QWidget*>(form->PaintBox1),
+                              static_cast<QWidget*>(form->PaintBox2)}) {
+            auto entries = ZoomEntries(view);
+            EXPECT_EQ(entries, (std::map<QString, bool>{{in, c.in}, {out, c.out}, {reset, c.reset}}));
+        }
+    }
+    form->SetZoom(100);
+    ZoomEntries(form->PaintBox2, in);
+    EXPECT_EQ(form->Zoom(), 125);
+    ZoomEntries(form->PaintBox1, in);
+    EXPECT_EQ(form->Zoom(), 150);
+    ZoomEntries(form->PaintBox1, out);
+    EXPECT_EQ(form->Zoom(), 125);
+    ZoomEntries(form->PaintBox2, reset);
+    EXPECT_EQ(form->Zoom(), 100);
+    EXPECT_EQ(SavedZoom(), 100);
 }
 
 }  // namespace
