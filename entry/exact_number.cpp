@@ -426,9 +426,10 @@ ExactNumber operator*(const ExactNumber& a, const ExactNumber& b) {
     r.terms_.reserve(a.terms_.size() * b.terms_.size());
     for (const ExactNumber::Term& s : a.terms_) {
         for (const ExactNumber::Term& t : b.terms_) {
-            ExactBudget::Spend(1 + (boost::multiprecision::msb(abs(numerator(s.Coefficient)) + 1) +
-                                    boost::multiprecision::msb(abs(numerator(t.Coefficient)) + 1)) /
-                                       256);
+            // One unit, and one more for every four limbs of the numerators.
+            ExactBudget::Spend(1 + (s.Coefficient.backend().data().numerator().backend().size() +
+                                    t.Coefficient.backend().data().numerator().backend().size()) /
+                                       4);
             // √m·√n = g·√(m/g · n/g), g = gcd(m, n); m/g and n/g are coprime
             // and square-free, so the product is square-free.
             const BigInt g = gcd(s.Radicand, t.Radicand);

@@ -425,12 +425,14 @@ std::string InvertibleImage(const Matrix& m, const Curve& k) {
     }
     // k3(pX+qY)^3 + k2(pX+qY)^2 + (k1·p − r)X + (k1·q − s)Y + k0 = 0.
     const Num three(3), two(2);
+    // The powers once each: with roots in p and q every product counts.
+    const Num p2 = p * p, q2 = q * q, pq = p * q;
+    const Num k3x3 = k3 * three;
     std::vector<PolyTerm> terms = {
-        {k3 * p * p * p, "x^3"},         {k3 * three * p * p * q, "x^2y"},
-        {k3 * three * p * q * q, "xy^2"}, {k3 * q * q * q, "y^3"},
-        {k2 * p * p, "x^2"},             {k2 * two * p * q, "xy"},
-        {k2 * q * q, "y^2"},             {k1 * p - r, "x"},
-        {k1 * q - s, "y"},               {k0, ""}};
+        {k3 * p2 * p, "x^3"},     {k3x3 * p2 * q, "x^2y"}, {k3x3 * pq * q, "xy^2"},
+        {k3 * q2 * q, "y^3"},     {k2 * p2, "x^2"},        {k2 * two * pq, "xy"},
+        {k2 * q2, "y^2"},         {k1 * p - r, "x"},       {k1 * q - s, "y"},
+        {k0, ""}};
     // Scaled so that the first coefficient is 1 or, when every coefficient
     // is rational, so that they are whole numbers without a common factor
     // and the first is positive.
