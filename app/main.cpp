@@ -6,6 +6,9 @@
 #include "app/command_line.h"
 #include "app/varnok_form.h"
 #include "app/zoom.h"
+#ifdef Q_OS_WASM
+#include "app/web/page_probe.h"
+#endif
 
 TApplication Application;
 
@@ -23,6 +26,9 @@ int main(int argc, char** argv) {
     // ichiji-henkan FILE.ichiji: the lesson opens once the window is up.
     if (!line.files.empty())
         Varnok_Form->StartLesson = QFile::decodeName(QByteArray::fromStdString(line.files.front()));
+#ifdef Q_OS_WASM
+    InstallPageProbe(*Varnok_Form);
+#endif
     const int status = Application.Run();
     Application.DestroyForms();  // while Qt is still up
     return status;

@@ -32,9 +32,10 @@ void RegisterFontSubstitutions() {
         {"HGS行書体", {QStringLiteral("AoyagiKouzanFontT"), QStringLiteral("IPAPMincho")}},
     };
     for (const Face& face : faces) {
-#ifdef Q_OS_WIN
-        // A Japanese Windows has the named faces: use them. Elsewhere the
-        // program's own copies stand in, never whatever face comes first.
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+        // A Japanese Windows has the named faces: use them. Elsewhere (and
+        // always in the browser) the program's own copies stand in, never
+        // whatever face comes first.
         if (!UseCarriedFaceFor(face.name)) continue;
 #endif
         QFont::insertSubstitutions(QString::fromUtf8(face.name), face.substitutes);
@@ -43,10 +44,11 @@ void RegisterFontSubstitutions() {
 
 void TApplication::Initialize() {
     RegisterFontSubstitutions();
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     // Qt's default face on Windows is the dialog face at 8 points, which
     // under Wine drew the captions of controls without a font of their own
-    // in tiny glyphs: give the application the window's own face and size.
+    // in tiny glyphs, and in the browser it is a Latin face without kana:
+    // give the application the window's own face and size.
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(12);
     QApplication::setFont(font);

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "app/toolkit/color.h"
 
@@ -18,6 +21,14 @@ QColor ResolveColor(TColor color) {
     }
 }
 
+namespace {
+// The carried faces as Qt registered them: id and family.
+std::vector<std::pair<int, QString>>& CarriedFaces() {
+    static std::vector<std::pair<int, QString>> faces;
+    return faces;
+}
+}  // namespace
+
 bool UseCarriedFaceFor(const char* name) {
     if (QFontDatabase::hasFamily(QString::fromUtf8(name))) return false;
     static const bool loaded = [] {
@@ -26,11 +37,32 @@ bool UseCarriedFaceFor(const char* name) {
         for (const char* file : {":/fonts/ipagp.ttf", ":/fonts/ipamp.ttf",
                                  ":/fonts/LiberationSerif-Regular.ttf",
                                  ":/fonts/LiberationSerif-Italic.ttf",
-                                 ":/fonts/AoyagiKouzanT.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+                                 ":/fonts/AoyagiKouzanT.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+                CarriedFaces().emplace_back(id, family);
+        }
         return true;
     }();
     return loaded;
+}
+
+bool ReplaceCarriedFace(const QByteArray& whole) {
+    const int id = QFontDatabase::addApplicationFontFromData(whole);
+    if (id < 0) return false;
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    auto& carried = CarriedFaces();
+    for (auto it = carried.begin(); it != carried.end();) {
+        if (it->first != id && families.contains(it->second)) {
+            // The cut face and the whole one have the same outlines for the
+            // characters both hold; only the whole one stays.
+            QFontDatabase::removeApplicationFont(it->first);
+            it = carried.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return true;
 }
 
 QFont ToQFont(const TFont& font) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QWidget>
@@ -35,6 +36,11 @@ QFont ToQFont(const TFont& font);
 // face is installed, so the desktop's own face is used. Never called on Linux,
 // where the substitutes are installed faces.
 bool UseCarriedFaceFor(const char* name);
+
+// A whole face (file contents) in place of the carried face of the same
+// family, which may be cut to the program's own characters (the browser
+// build); false when Qt cannot read it.
+bool ReplaceCarriedFace(const QByteArray& whole);
 
 // Gives a control the font and its text colour. Both propagate to the
 // control's children that keep their parent's font, as Qt propagates fonts

@@ -1,0 +1,118 @@
+#include "app/web/page_probe.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/toolkit/font.h"
+#include "app/varnok_form.h"
+
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
+double MedianPassMilliseconds(TVarnok_Form& form, int runs) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        form.PaintBoxPaint(nullptr);
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+namespace {
+
+class FirstFrameProbe final : public QObject {
+public:
+    FirstFrameProbe(TVarnok_Form& form, bool quitAfterTiming)
+        : QObject(&form), form_(form), quit_(quitAfterTiming) {
+        form.PaintBox1->installEventFilter(this);
+        form.PaintBox2->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || done_) return false;
+        if (o == form_.PaintBox1) seen1_ = true;
+        if (o == form_.PaintBox2) seen2_ = true;
+        if (seen1_ && seen2_) {
+            done_ = true;
+            // After these paint events have reached the screen.
+            QTimer::singleShot(0, this, [this] { Report(); });
+        }
+        return false;
+    }
+
+private:
+    void Report() {
+        std::printf("ichiji: first-frame\n");
+        std::fflush(stdout);
+#ifdef Q_OS_WASM
+        EM_ASM({
+            if (typeof window !== 'undefined' && window.ichijiFirstFrame) window.ichijiFirstFrame();
+        });
+#endif
+        // The pass timed once the page has what it needs; the views are
+        // drawn again with the same state, so nothing changes on screen.
+        QTimer::singleShot(200, this, [this] {
+            std::printf("ichiji: pass-ms %.3f\n", MedianPassMilliseconds(form_, 31));
+            std::fflush(stdout);
+            if (quit_) QCoreApplication::quit();
+        });
+    }
+
+    TVarnok_Form& form_;
+    bool quit_;
+    bool seen1_ = false, seen2_ = false, done_ = false;
+};
+
+}  // namespace
+
+#ifdef Q_OS_WASM
+// Called by the page (index.html) with a whole face it fetched after the
+// first frame: bytes from ichiji_alloc, given over to the program.
+extern "C" EMSCRIPTEN_KEEPALIVE char* ichiji_alloc(int size) {
+    return static_cast<char*>(std::malloc(static_cast<std::size_t>(size)));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_whole_face(char* data, int size) {
+    const bool ok = ReplaceCarriedFace(QByteArray(data, size));
+    std::free(data);
+    std::printf("ichiji: whole-face %d %s\n", size, ok ? "loaded" : "refused");
+    std::fflush(stdout);
+}
+
+// Qt 6.4 gives the browser no accessibility tree: the page's tests read the
+// window's texts here instead, one line per control with a caption.
+extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_print_texts() {
+    if (!Varnok_Form) return;
+    for (const QWidget* w : Varnok_Form->findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+        else if (const auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+        else if (const auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+        if (text.isEmpty()) continue;
+        std::printf("ichiji: text\t%s\t%s\n", w->accessibleName().isEmpty() ? w->metaObject()->className()
+                                                                           : qPrintable(w->accessibleName()),
+                    qPrintable(text.replace('\n', ' ')));
+    }
+    std::printf("ichiji: texts-end\n");
+    std::fflush(stdout);
+}
+#endif
+
+void InstallPageProbe(TVarnok_Form& form, bool quitAfterTiming) {
+    new FirstFrameProbe(form, quitAfterTiming);
+}

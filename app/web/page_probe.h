@@ -1,0 +1,19 @@
+#pragma once
+// What the browser build tells its page (and its tests) through the console:
+// when both views have been painted for the first time, and how long the
+// repaint pass takes there. The same timing runs on the desktop
+// (bench/pass_timing_program.cpp) so the two can be compared in one run.
+
+class TVarnok_Form;
+
+
+// The median time of one repaint pass (both views whole, the state as it
+// stands) over `runs` passes, in milliseconds.
+double MedianPassMilliseconds(TVarnok_Form& form, int runs);
+
+// Watches the two views; once both have been painted, prints
+// "ichiji: first-frame" and the pass timing ("ichiji: pass-ms <median>"),
+// and in the browser tells the page (window.ichijiFirstFrame), which then
+// loads the whole faces. With quitAfterTiming the program ends after the
+// timing (the desktop's side of the comparison).
+void InstallPageProbe(TVarnok_Form& form, bool quitAfterTiming = false);

@@ -1,0 +1,71 @@
+// The desktop's side of the browser tests' pixel comparison. Given controls
+// as "group/caption" (the caption of the group box they sit in, then their
+// own; "/caption" for a control of the window), it clicks each in turn at
+// its centre on Qt's offscreen platform, prints each centre in window
+// coordinates ("click X Y"), and saves both views as PNG files:
+//   desktop_views_program OUT1.png OUT2.png '行列の成分/a=' '条件入力ボタン/Cos' ...
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+#include <cstdio>
+
+#include "app/toolkit/application.h"
+#include "app/toolkit/paintbox.h"
+#include "app/varnok_form.h"
+
+TApplication Application;
+
+namespace {
+
+QString CaptionOf(const QWidget* w) {
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    return {};
+}
+
+QWidget* Find(QWidget* form, const QString& path) {
+    const QString group = path.section('/', 0, 0), caption = path.section('/', 1);
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (CaptionOf(w) != caption || qobject_cast<QGroupBox*>(w)) continue;
+        const auto* parent = qobject_cast<const QGroupBox*>(w->parentWidget());
+        if ((parent ? parent->title() : QString()) == group) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    Application.Initialize();
+    Application.CreateForm(Varnok_Form);
+    QWidget* form = Varnok_Form;
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form)) return 2;
+    QApplication::processEvents();
+    for (int i = 3; i < argc; ++i) {
+        QWidget* w = Find(form, QString::fromUtf8(argv[i]));
+        if (!w) {
+            std::fprintf(stderr, "no control %s\n", argv[i]);
+            return 2;
+        }
+        const QPoint centre = w->rect().center();
+        const QPoint at = w->mapTo(form, centre);
+        std::printf("click %d %d\n", at.x(), at.y());
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre);
+        QApplication::processEvents();
+    }
+    std::fflush(stdout);
+    const bool saved = Varnok_Form->PaintBox1->Image().save(QString::fromUtf8(argv[1])) &&
+                       Varnok_Form->PaintBox2->Image().save(QString::fromUtf8(argv[2]));
+    const QPoint p1 = Varnok_Form->PaintBox1->mapTo(form, QPoint(0, 0));
+    const QPoint p2 = Varnok_Form->PaintBox2->mapTo(form, QPoint(0, 0));
+    std::printf("view1 %d %d %d %d\nview2 %d %d %d %d\n", p1.x(), p1.y(), Varnok_Form->PaintBox1->width(),
+                Varnok_Form->PaintBox1->height(), p2.x(), p2.y(), Varnok_Form->PaintBox2->width(),
+                Varnok_Form->PaintBox2->height());
+    Application.DestroyForms();
+    return saved ? 0 : 3;
+}
