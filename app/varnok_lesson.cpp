@@ -74,8 +74,8 @@ bool TVarnok_Form::OpenLessonFile(const QString& path, bool deferMessages) {
 }
 
 void TVarnok_Form::OpenLessonDialog() {
-    const QString path = OpenFileDialog(this, QStringLiteral("授業ファイルを開く"), kFilter);
-    if (!path.isEmpty()) OpenLessonFile(path);
+    OpenFileThen(this, QStringLiteral("授業ファイルを開く"), kFilter,
+                 [this](const QString& path) { OpenLessonFile(path); });
 }
 
 void TVarnok_Form::DropFiles(const QStringList& files) {
@@ -202,6 +202,7 @@ void TVarnok_Form::SaveLessonDialog() {
     saved->Doc.title = QFileInfo(path).completeBaseName().left(lesson::kMaxTitle).toStdString();
     saved->Doc.scenes = {*scene};
     if (!WriteLessonFile(saved->Path, saved->Doc)) return;
+    OfferSavedFile(saved->Path);
     // The saved lesson is the one open now: the next scenes can be added to it.
     Lesson = std::move(saved);
     SceneNo = 0;
@@ -223,6 +224,7 @@ void TVarnok_Form::AddSceneToLesson() {
     lesson::Lesson longer = Lesson->Doc;
     longer.scenes.push_back(*scene);
     if (!WriteLessonFile(Lesson->Path, longer)) return;
+    OfferSavedFile(Lesson->Path);
     Lesson->Doc = std::move(longer);
     SceneNo = static_cast<int>(Lesson->Doc.scenes.size()) - 1;
     ShowLessonTitle();

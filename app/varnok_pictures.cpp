@@ -133,7 +133,7 @@ void TVarnok_Form::SavePictureClick(bool transformedOnly) {
         this, transformedOnly ? QStringLiteral("変換後だけ保存") : QStringLiteral("図を保存"),
         QStringLiteral("PNG 画像 (*.png);;SVG 図 (*.svg);;PDF 文書 (*.pdf)"));
     if (path.isEmpty()) return;
-    SavePictureAs(path, transformedOnly);
+    if (SavePictureAs(path, transformedOnly).isEmpty()) OfferSavedFile(path);
 }
 
 void TVarnok_Form::CopyPictureClick() { CopyImageToClipboard(PictureImage(false)); }

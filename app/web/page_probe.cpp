@@ -98,6 +98,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_whole_face(char* data, int size) {
 // window's texts here instead, one line per control with a caption.
 extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_print_texts() {
     if (!Varnok_Form) return;
+    std::printf("ichiji: text\twindow\t%s\n", qPrintable(Varnok_Form->windowTitle()));
     for (const QWidget* w : Varnok_Form->findChildren<QWidget*>()) {
         QString text;
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();

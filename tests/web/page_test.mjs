@@ -165,6 +165,26 @@ async function texts(page, con) {
   await context.close();
 }
 
+// ---- A lesson opened through the browser's own file chooser (Ctrl+O).
+{
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const page = await context.newPage();
+  const con = consoleLines(page);
+  await page.goto(url);
+  await con.waitFor(/^ichiji: pass-ms/);
+  await page.mouse.click(start.views[0][0] + 10, start.views[0][1] + 10);
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser', { timeout: 10000 }),
+                                       page.keyboard.press('Control+o')]);
+  const lessonFile = new URL('../../examples/first-lesson.ichiji', import.meta.url).pathname;
+  await chooser.setFiles(lessonFile);
+  await page.waitForTimeout(500);
+  const title = JSON.parse(readFileSync(lessonFile, 'utf8')).title;
+  const shown = await texts(page, con);
+  check(shown.some(t => t.includes(title)), `the lesson's title «${title}» is not shown after opening it`);
+  console.log(`web: lesson opened through the file chooser: «${title}» ${shown.some(t => t.includes(title)) ? 'shown' : 'NOT shown'}`);
+  await context.close();
+}
+
 // ---- A small tablet: the page scrolls, for the README.
 {
   const context = await browser.newContext({ viewport: { width: 800, height: 600 }, hasTouch: true });
