@@ -5,7 +5,10 @@
 namespace {
 
 QSettings Settings() {
-    return QSettings(QStringLiteral("ichiji-henkan"), QStringLiteral("ichiji-henkan"));
+    // The default format (native: a file on Linux, the registry on Windows),
+    // so that the suites can move the settings to a folder of their own.
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("ichiji-henkan"),
+                     QStringLiteral("ichiji-henkan"));
 }
 
 const QString kZoomKey = QStringLiteral("view/zoom");

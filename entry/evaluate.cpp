@@ -69,7 +69,7 @@ struct ExtendedOps {
         const Extended radians = extended::Mul(angle, kDegreesToRadians);
         Extended trig = 0;
         if (std::fabs(radians) < kTrigLimit) {
-            trig = extended::Round(cosine ? std::cos(radians) : std::sin(radians));
+            trig = extended::Round(cosine ? extended::Cos(radians) : extended::Sin(radians));
         }
         return Mul(f, sign * trig);
     }

@@ -77,4 +77,13 @@ inline long double Sqrt(long double a) {
 
 #endif
 
+// Sine and cosine in radians, as the C library gives them on Linux (the
+// argument reduced with π to full precision). mingw-w64's sinl and cosl are
+// the x87 fsin and fcos, which reduce with a 66-bit π: Cos90 came out as
+// -2^-65 instead of -2.508e-20 there, and arguments near 2^63 far off. On
+// Windows these are taken in 256-bit binary floating point instead and rounded
+// once to the 64-bit grid (entry/extended_trig.cpp).
+long double Sin(long double radians);
+long double Cos(long double radians);
+
 }  // namespace extended

@@ -317,6 +317,9 @@ TEST_F(Pictures, FarOffImagesGiveAnSvgOfSensibleNumbers) {
 // The PDF, rendered by poppler's pdftoppm at 96 dots to the inch (a unit to
 // a pixel), shows both views as the screen does.
 TEST_F(Pictures, ThePdfOpensWithPdftoppmAndShowsBothViews) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "poppler's pdftoppm is a program of the Linux machine; the Linux suites render the PDF";
+#endif
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
     ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is installed by scripts/bootstrap";
     Rotation();
@@ -362,6 +365,11 @@ TEST_F(Pictures, TheFilesHoldNoPathOfTheMachine) {
     EXPECT_TRUE(svg.contains("<desc>変換元（左）と変換後（右）の平面。行列 (Cos30, -Sin30; Sin30, Cos30)</desc>"));
     EXPECT_EQ(svg.count("<title>"), 1);
     EXPECT_EQ(svg.count("<desc>"), 1);
+#ifdef Q_OS_WIN
+    // poppler's pdfinfo is a program of the Linux machine; there the Linux
+    // suites read the same PDF's fields.
+    return;
+#endif
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
     ASSERT_FALSE(pdfinfo.isEmpty());
     QProcess p;

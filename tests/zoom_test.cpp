@@ -89,7 +89,8 @@ TEST(ZoomSteps, StepUpAndDownStayingAtTheEnds) {
 
 TEST(SavedZoom, KeepsAStepAndIgnoresAnythingElseInTheFile) {
     // The suite's settings live in a folder of the run, never the user's.
-    const QString file = QSettings(QStringLiteral("ichiji-henkan"), QStringLiteral("ichiji-henkan")).fileName();
+    const QString file = QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("ichiji-henkan"),
+              QStringLiteral("ichiji-henkan")).fileName();
     const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_FALSE(home.isEmpty());
     EXPECT_TRUE(file.startsWith(home)) << file.toStdString();
@@ -101,7 +102,8 @@ TEST(SavedZoom, KeepsAStepAndIgnoresAnythingElseInTheFile) {
     EXPECT_EQ(SavedZoom(), 200);
     for (const QVariant& bad : {QVariant(130), QVariant(QStringLiteral("abc")), QVariant(-1),
                                 QVariant(QStringLiteral("150%")), QVariant()}) {
-        QSettings(QStringLiteral("ichiji-henkan"), QStringLiteral("ichiji-henkan"))
+        QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("ichiji-henkan"),
+              QStringLiteral("ichiji-henkan"))
             .setValue(QStringLiteral("view/zoom"), bad);
         EXPECT_EQ(SavedZoom(), 100) << bad.toString().toStdString();
     }

@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
     if (!settings.isValid()) return 3;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication qt(argc, argv);
+#ifdef Q_OS_WIN
+    // Windows keeps settings in the registry, which no folder can hold:
+    // files there too.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, settings.path());

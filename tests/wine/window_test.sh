@@ -60,6 +60,8 @@ app_wait_exit
 # The Windows program. Qt there has its own platform; the window's place
 # varies from run to run, so it is read, not assumed.
 unset QT_QPA_PLATFORM
+# The program keeps its zoom in the registry of the Wine prefix: start from none.
+"$here/../../packaging/windows/wine-run" reg delete 'HKCU\Software\ichiji-henkan' /f >/dev/null 2>&1 || true
 started=$(date +%s%N)
 "$here/../../packaging/windows/wine-run" "$exe" >"$XVFB_WORK/app.log" 2>&1 &
 APP_PID=$!
