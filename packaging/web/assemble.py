@@ -41,8 +41,10 @@ for licence in LICENCES:
         shutil.copy2(src, web / "fonts" / (src.parent.name + ".copyright.txt"))
 
 # The desktop program's icon and name.
-icon = next((p for p in [root / "packaging/linux/jp.ichijihenkan.IchijiHenkan.png",
-                         root / "packaging/icon.png", here / "icon.png"] if p.exists()))
+# The desktop build draws it (packaging/CMakeLists.txt); without a desktop
+# build, a stand-in drawn the same way by hand.
+drawn = sorted(root.glob("build/*/packaging/icons/256/jp.ichijihenkan.IchijiHenkan.png"))
+icon = drawn[0] if drawn else here / "icon.png"
 shutil.copy2(icon, web / "icon.png")
 manifest = {
     "name": "一次変換",
@@ -54,7 +56,7 @@ manifest = {
     "display": "standalone",
     "background_color": "#808080",
     "theme_color": "#808080",
-    "icons": [{"src": "icon.png", "sizes": "any", "type": "image/png"}],
+    "icons": [{"src": "icon.png", "sizes": "256x256" if drawn else "192x192", "type": "image/png"}],
 }
 (web / "manifest.webmanifest").write_text(json.dumps(manifest, ensure_ascii=False, indent=2) + "\n",
                                           encoding="utf-8")
