@@ -8,7 +8,10 @@ std::string SvgNumber(double v) {
     const long long k = std::llround(v * 1000);
     const unsigned long long a = k < 0 ? 0ULL - static_cast<unsigned long long>(k)
                                        : static_cast<unsigned long long>(k);
-    std::string s = (k < 0 ? "-" : "") + std::to_string(a / 1000);
+    // Appended, not "-" + text: g++ 12 at -O3 takes the latter for an
+    // overlapping copy (a false -Wrestrict, GCC bug 105329).
+    std::string s = k < 0 ? "-" : "";
+    s += std::to_string(a / 1000);
     unsigned long long frac = a % 1000;
     if (frac != 0) {
         std::string f = std::to_string(frac);
