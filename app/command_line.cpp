@@ -133,7 +133,7 @@ std::string VersionText() { return std::string("ichiji-henkan ") + ICHIJI_VERSIO
 
 std::string HelpText() {
     std::string text =
-        "Usage: ichiji-henkan [options]\n"
+        "Usage: ichiji-henkan [options] [LESSON.ichiji]\n"
         "一次変換: linear transformations of the plane, shown on a grid.\n"
         "\n"
         "Options:\n";
