@@ -172,11 +172,18 @@ async function texts(page, con) {
   const con = consoleLines(page);
   await page.goto(url);
   await con.waitFor(/^ichiji: pass-ms/);
-  await page.mouse.click(start.views[0][0] + 10, start.views[0][1] + 10);
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser', { timeout: 10000 }),
-                                       page.keyboard.press('Control+o')]);
+  // The key reaches the window once it has the keyboard focus: click it first,
+  // and try again if the first key came before the focus.
+  let chooser = null;
+  for (let attempt = 0; attempt < 4 && !chooser; ++attempt) {
+    await page.mouse.click(start.views[0][0] + 10, start.views[0][1] + 10);
+    await page.waitForTimeout(300);
+    chooser = await Promise.all([page.waitForEvent('filechooser', { timeout: 5000 }),
+                                 page.keyboard.press('Control+KeyO')]).then(([c]) => c, () => null);
+  }
+  check(chooser !== null, 'Ctrl+O opened no file chooser');
   const lessonFile = new URL('../../examples/first-lesson.ichiji', import.meta.url).pathname;
-  await chooser.setFiles(lessonFile);
+  if (chooser) await chooser.setFiles(lessonFile);
   await page.waitForTimeout(500);
   const title = JSON.parse(readFileSync(lessonFile, 'utf8')).title;
   const shown = await texts(page, con);
