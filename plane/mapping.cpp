@@ -1,7 +1,12 @@
 #include "plane/mapping.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include "entry/extended.h"
+#include "plane/quick_extended.h"
 
 void ZahyoR(float X, float Y, TZahyoR& P) {
     P.X = X;
@@ -19,6 +24,8 @@ float ToSingle(long double v) {
     return static_cast<float>(v);  // NaN stays NaN
 }
 
+#if LDBL_MANT_DIG == 64
+
 void ZahyotoDot(const IPaintBox& reference, int ZahyoHaba, TZahyoR P, TZahyoR& D) {
     TRect r = reference.ClientRect();
     D.X = ToSingle(static_cast<long double>(r.Right) * P.X / ZahyoHaba +
@@ -29,6 +36,40 @@ void ZahyotoDot(const IPaintBox& reference, int ZahyoHaba, TZahyoR P, TZahyoR& D
                    static_cast<long double>(reference.Height()) / 2.0L);
 }
 
+void ZahyoRtoPoint(TZahyoR D, TPoint& Pt) {
+    Pt.X = Roundoff(D.X);
+    Pt.Y = Roundoff(D.Y);
+}
+
+#else
+
+namespace {
+
+// extent·p/ZahyoHaba + size/2 as the x87 format gives it: in double where
+// that is sure, else rounded to the x87 grid step by step.
+float Mapped(int extent, float p, int ZahyoHaba, int size) {
+    if (const std::optional<float> f = quick_extended::MappedSingle(extent, p, ZahyoHaba, size))
+        return *f;
+    const long double q = extended::Div(static_cast<long double>(extent) * p, ZahyoHaba);
+    return ToSingle(extended::Add(q, static_cast<long double>(size) / 2.0L));
+}
+
+}  // namespace
+
+void ZahyotoDot(const IPaintBox& reference, int ZahyoHaba, TZahyoR P, TZahyoR& D) {
+    TRect r = reference.ClientRect();
+    D.X = Mapped(r.Right, P.X, ZahyoHaba, reference.Width());
+    r = reference.ClientRect();
+    D.Y = Mapped(r.Bottom, -P.Y, ZahyoHaba, reference.Height());
+}
+
+void ZahyoRtoPoint(TZahyoR D, TPoint& Pt) {
+    Pt.X = quick_extended::RoundoffSingle(D.X);
+    Pt.Y = quick_extended::RoundoffSingle(D.Y);
+}
+
+#endif
+
 double Roundoff(long double V) {
     // Every finite input here is a single: its rounded value is exact in a
     // double. std::trunc of an infinity or NaN returns it unchanged.
@@ -36,7 +77,3 @@ double Roundoff(long double V) {
     return static_cast<double>(std::trunc(V - 0.5L));
 }
 
-void ZahyoRtoPoint(TZahyoR D, TPoint& Pt) {
-    Pt.X = Roundoff(D.X);
-    Pt.Y = Roundoff(D.Y);
-}

@@ -1,10 +1,14 @@
 #include "plane/repaint.h"
 
 #include <array>
+#include <cfloat>
 #include <cmath>
+#include <optional>
 #include <span>
 
+#include "entry/extended.h"
 #include "plane/mapping.h"
+#include "plane/quick_extended.h"
 
 namespace {
 
@@ -25,14 +29,16 @@ TPoint Pixel(const IPaintBox& reference, int ZahyoHaba, float x, float y) {
     TPoint pt = PixelPoint(reference, ZahyoHaba, x, y);
     if (!(std::fabs(pt.X) <= kSingleWhole)) {
         const TRect r = reference.ClientRect();
-        pt.X = Roundoff(static_cast<long double>(r.Right) * x / ZahyoHaba +
-                        static_cast<long double>(reference.Width()) / 2.0L);
+        pt.X = Roundoff(extended::Add(
+            extended::Div(static_cast<long double>(r.Right) * x, ZahyoHaba),
+            static_cast<long double>(reference.Width()) / 2.0L));
     }
     if (!(std::fabs(pt.Y) <= kSingleWhole)) {
         const TRect r = reference.ClientRect();
-        pt.Y = Roundoff(static_cast<long double>(r.Bottom) * -static_cast<long double>(y) /
-                            ZahyoHaba +
-                        static_cast<long double>(reference.Height()) / 2.0L);
+        pt.Y = Roundoff(extended::Add(
+            extended::Div(static_cast<long double>(r.Bottom) * -static_cast<long double>(y),
+                          ZahyoHaba),
+            static_cast<long double>(reference.Height()) / 2.0L));
     }
     return pt;
 }
@@ -107,7 +113,7 @@ public:
     void Kyokusen(float a, float b, float c, float d) {
         bool first = true;
         float x = static_cast<float>(-ZahyoHaba_);
-        const float step = ToSingle(2.0L * ZahyoHaba_ / 1000.0L);
+        const float step = ToSingle(extended::Div(2.0L * ZahyoHaba_, 1000.0L));
         Stroke s(canvas_);
         for (int n = 0; n < 1000; ++n) {
             x = x + step;
@@ -164,6 +170,8 @@ void Start(ICanvas& c) {
 
 }  // namespace
 
+#if LDBL_MANT_DIG == 64
+
 TZahyoR GyoretsuImage(const Gyoretsu& m, float x, float y) {
     TZahyoR r;
     ZahyoR(ToSingle(static_cast<long double>(m.Seibun11) * x +
@@ -178,6 +186,38 @@ float KyokusenY(float a, float b, float c, float d, float x) {
     const long double X = x;
     return ToSingle(((a * X) * X) * X + (b * X) * X + c * X + d);
 }
+
+#else
+
+// The same results as the x87 format gives them: in double where that is
+// sure (plane/quick_extended.h), else rounded to the x87 grid step by step.
+// Products of two singles are exact in either format.
+namespace {
+
+float ImageCoordinate(float m1, float x, float m2, float y) {
+    if (const std::optional<float> f = quick_extended::ImageSingle(m1, x, m2, y)) return *f;
+    return ToSingle(extended::Add(static_cast<long double>(m1) * x, static_cast<long double>(m2) * y));
+}
+
+}  // namespace
+
+TZahyoR GyoretsuImage(const Gyoretsu& m, float x, float y) {
+    TZahyoR r;
+    ZahyoR(ImageCoordinate(m.Seibun11, x, m.Seibun12, y),
+           ImageCoordinate(m.Seibun21, x, m.Seibun22, y), r);
+    return r;
+}
+
+float KyokusenY(float a, float b, float c, float d, float x) {
+    if (const std::optional<float> f = quick_extended::CubicSingle(a, b, c, d, x)) return *f;
+    using extended::Add;
+    using extended::Mul;
+    const long double X = x;
+    const long double t1 = Mul(Mul(a * X, X), X), t2 = Mul(b * X, X), t3 = c * X;
+    return ToSingle(Add(Add(Add(t1, t2), t3), d));
+}
+
+#endif
 
 void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, const Gyoretsu& m,
                   const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
