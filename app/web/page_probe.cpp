@@ -21,12 +21,15 @@
 #endif
 
 double MedianPassMilliseconds(TVarnok_Form& form, int runs) {
+    // Each sample is the mean of a few passes: a browser's clock ticks in
+    // steps of 0.1 ms, not much below one pass there.
+    constexpr int kPassesPerSample = 8;
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;
         clock.start();
-        form.PaintBoxPaint(nullptr);
-        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        for (int k = 0; k < kPassesPerSample; ++k) form.PaintBoxPaint(nullptr);
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6 / kPassesPerSample);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];

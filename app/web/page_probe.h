@@ -2,13 +2,14 @@
 // What the browser build tells its page (and its tests) through the console:
 // when both views have been painted for the first time, and how long the
 // repaint pass takes there. The same timing runs on the desktop
-// (bench/pass_timing_program.cpp) so the two can be compared in one run.
+// (tests/web/pass_timing_program.cpp) so the two can be compared in one run.
 
 class TVarnok_Form;
 
 
-// The median time of one repaint pass (both views whole, the state as it
-// stands) over `runs` passes, in milliseconds.
+// The time of one repaint pass (both views whole, the state as it stands),
+// in milliseconds: the median of `runs` samples, each the mean of a few
+// passes.
 double MedianPassMilliseconds(TVarnok_Form& form, int runs);
 
 // Watches the two views; once both have been painted, prints

@@ -122,11 +122,7 @@ async function texts(page, con) {
   check(firstFrameMs <= 1500, `first frame after ${firstFrameMs} ms`);
   console.log(`web: repaint pass ${pagePass.toFixed(3)} ms in the page, ${desktopPass.toFixed(3)} ms on the desktop: ` +
               `${(pagePass / desktopPass).toFixed(2)}x (budget 3x)`);
-  // Missed so far (about 5x here: Qt's raster code at -Os and the software
-  // long double of the mapping); enforced when asked, see the README.
-  if (process.argv.includes('--pass-budget')) {
-    check(pagePass <= 3 * desktopPass, `repaint pass ${pagePass} ms against ${desktopPass} ms on the desktop`);
-  }
+  check(pagePass <= 3 * desktopPass, `repaint pass ${pagePass} ms in the page against ${desktopPass} ms on the desktop`);
 
   for (const [x, y] of rotated.clicks) await page.mouse.click(x, y);
   await page.waitForTimeout(300);
