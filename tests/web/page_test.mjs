@@ -31,15 +31,17 @@ const rotation = [
   '部品を置く/正三角形', '部品を置く/正方形', '部品を置く/ミーコ',
 ];
 
-function desktopViews(name, controls) {
+function desktopViews(name, controls, env = desktopEnv) {
   const out = execFileSync(join(desktop, 'tests/desktop_views_program'),
-    [join(tmp, name + '1.png'), join(tmp, name + '2.png'), ...controls], { env: desktopEnv }).toString();
+    [join(tmp, name + '1.png'), join(tmp, name + '2.png'), ...controls], { env }).toString();
   const clicks = [...out.matchAll(/^click (\d+) (\d+)$/gm)].map(m => [Number(m[1]), Number(m[2])]);
   const views = [...out.matchAll(/^view\d (\d+) (\d+) (\d+) (\d+)$/gm)].map(m => m.slice(1).map(Number));
   return { clicks, views, images: [readFileSync(join(tmp, name + '1.png')), readFileSync(join(tmp, name + '2.png'))] };
 }
 const start = desktopViews('start', []);
 const rotated = desktopViews('rotated', rotation);
+// The same on a screen of twice the density: the views at device pixels.
+const rotatedDouble = desktopViews('rotated-2x', rotation, { ...desktopEnv, QT_SCALE_FACTOR: '2' });
 
 // ---- A static server on loopback.
 const server = spawn('/usr/bin/python3', [new URL('../../packaging/web/serve.py', import.meta.url).pathname, web, '0']);
@@ -158,6 +160,25 @@ async function texts(page, con) {
   for (const [x, y] of rotated.clicks) await page.touchscreen.tap(x, y);
   await page.waitForTimeout(300);
   await viewsDiffer(page, rotated, 'rotation by touch taps');
+  await context.close();
+}
+
+// ---- A screen of twice the density: drawn at device pixels, as the desktop
+// draws them at a display scale of 2.
+{
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2 });
+  const page = await context.newPage();
+  const con = consoleLines(page);
+  await page.goto(url);
+  await con.waitFor(/^ichiji: pass-ms/);
+  for (const [x, y] of rotated.clicks) await page.mouse.click(x, y);
+  await page.waitForTimeout(300);
+  for (const v of [0, 1]) {
+    const [w, h] = [rotatedDouble.views[v][2] * 2, rotatedDouble.views[v][3] * 2];
+    const d = await differences(page, rotatedDouble.views[v], rotatedDouble.images[v]);
+    console.log(`web: 2x screen, rotation by clicks, view ${v + 1}: ${d} of ${w * h} device pixels differ from the desktop's at scale 2`);
+    check(d === 0, `2x screen: view ${v + 1} differs from the desktop's at scale 2 in ${d} pixels`);
+  }
   await context.close();
 }
 
