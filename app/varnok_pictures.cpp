@@ -129,11 +129,20 @@ QString TVarnok_Form::SavePictureAs(const QString& path, bool transformedOnly) {
 }
 
 void TVarnok_Form::SavePictureClick(bool transformedOnly) {
-    const QString path = SaveFileDialog(
-        this, transformedOnly ? QStringLiteral("変換後だけ保存") : QStringLiteral("図を保存"),
-        QStringLiteral("PNG 画像 (*.png);;SVG 図 (*.svg);;PDF 文書 (*.pdf)"));
+    const QString caption =
+        transformedOnly ? QStringLiteral("変換後だけ保存") : QStringLiteral("図を保存");
+    const QString filter = QStringLiteral("PNG 画像 (*.png);;SVG 図 (*.svg);;PDF 文書 (*.pdf)");
+#ifdef Q_OS_WASM
+    // The page has no save dialog to pick the type with: a small menu offers
+    // the same types, and the picture is downloaded.
+    ChooseSaveTypeThen(this, caption, filter, [this, transformedOnly](const QString& path) {
+        if (SavePictureAs(path, transformedOnly).isEmpty()) OfferSavedFile(path);
+    });
+#else
+    const QString path = SaveFileDialog(this, caption, filter);
     if (path.isEmpty()) return;
     if (SavePictureAs(path, transformedOnly).isEmpty()) OfferSavedFile(path);
+#endif
 }
 
 void TVarnok_Form::CopyPictureClick() { CopyImageToClipboard(PictureImage(false)); }

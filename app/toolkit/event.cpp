@@ -15,9 +15,17 @@ void Report(const QString& message) {
         Reporter()(message);
         return;
     }
+#ifdef Q_OS_WASM
+    // No nested event loop in the page: shown, and the loop goes on.
+    auto* shown = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                                  message, QMessageBox::Ok);
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->open();
+#else
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
                     QMessageBox::Ok);
     box.exec();
+#endif
 }
 }  // namespace
 

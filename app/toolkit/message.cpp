@@ -1,6 +1,7 @@
 #include "app/toolkit/message.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 std::function<void(const QString&)>& Reporter() {
@@ -18,7 +19,20 @@ void ShowMessage(QWidget* parent, const QString& text) {
         Reporter()(text);
         return;
     }
+#ifdef Q_OS_WASM
+    // The page has no nested event loop (a box's exec() would never return
+    // and leave the box on a stack that is reused): the box is shown over
+    // the window and the program goes on; it goes once closed.
+    static QPointer<QMessageBox> earlier;
+    if (earlier) earlier->close();
+    auto* shown = new QMessageBox(QMessageBox::Warning, QStringLiteral("一次変換"), text,
+                                  QMessageBox::Ok, parent);
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->open();
+    earlier = shown;
+#else
     QMessageBox box(QMessageBox::Warning, QStringLiteral("一次変換"), text, QMessageBox::Ok,
                     parent);
     box.exec();
+#endif
 }
