@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAction>
+#include <QMenu>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +105,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_print_texts() {
     if (!Varnok_Form) return;
     std::printf("ichiji: text\twindow\t%s\n", qPrintable(Varnok_Form->windowTitle()));
     for (const QWidget* w : Varnok_Form->findChildren<QWidget*>()) {
+        if (const auto* menu = qobject_cast<const QMenu*>(w)) {
+            // An open menu's entries (a section's title among them).
+            if (!menu->isVisible()) continue;
+            for (const QAction* a : menu->actions())
+                if (!a->text().isEmpty())
+                    std::printf("ichiji: text\tmenu %s\t%s\n", qPrintable(menu->accessibleName()),
+                                qPrintable(a->text()));
+            continue;
+        }
         QString text;
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
         else if (const auto* l = qobject_cast<const QLabel*>(w)) text = l->text();

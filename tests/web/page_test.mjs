@@ -4,7 +4,9 @@
 // again by touch taps at the layout's coordinates, gives both views pixel for
 // pixel those of the desktop build after the same clicks; the window's texts
 // read through the console; a reload without network opens through the service
-// worker; and the budgets, printed, fail the test when missed.
+// worker; lessons opened through the file chooser and by a drop, refused files;
+// pictures in each type offered, downloaded; and the budgets, printed, fail the
+// test when missed.
 //
 //   node page_test.mjs <web folder> <desktop test build folder>
 import { chromium } from 'playwright-core';
@@ -206,6 +208,135 @@ async function texts(page, con) {
   const shown = await texts(page, con);
   check(shown.some(t => t.includes(title)), `the lesson's title «${title}» is not shown after opening it`);
   console.log(`web: lesson opened through the file chooser: «${title}» ${shown.some(t => t.includes(title)) ? 'shown' : 'NOT shown'}`);
+  await context.close();
+}
+
+// ---- A lesson file dropped on the page opens as on the desktop window; a
+// file that is refused gets its message and changes nothing.
+{
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const page = await context.newPage();
+  const con = consoleLines(page);
+  await page.goto(url);
+  await con.waitFor(/^ichiji: pass-ms/);
+  const lessonText = readFileSync(new URL('../../examples/first-lesson.ichiji', import.meta.url), 'utf8');
+  const title = JSON.parse(lessonText).title;
+  const other = { ...JSON.parse(lessonText), title: '落とした授業' };
+  // A drop as the browser makes it: a DataTransfer holding one file, dragged
+  // over the canvas and dropped there. Returns whether the page took the
+  // drag (else the browser opens the file in place of the page).
+  const drop = async (name, text) => {
+    const data = await page.evaluateHandle(([n, t]) => {
+      const d = new DataTransfer();
+      d.items.add(new File([t], n));
+      return d;
+    }, [name, text]);
+    const taken = await page.evaluate(d => {
+      const canvas = document.getElementById('qtcanvas');
+      const over = new DragEvent('dragover', { dataTransfer: d, bubbles: true, cancelable: true });
+      canvas.dispatchEvent(over);
+      const dropped = new DragEvent('drop', { dataTransfer: d, bubbles: true, cancelable: true });
+      canvas.dispatchEvent(dropped);
+      return over.defaultPrevented && dropped.defaultPrevented;
+    }, data);
+    await page.waitForTimeout(500);
+    return taken;
+  };
+  const windowTitle = async () => (await texts(page, con))[0];
+  const messages = async () => (await texts(page, con)).filter(t => t.includes('は授業ファイルとして開けません。'));
+  // Escape closes the message box once the key reaches it.
+  const closeMessage = async () => {
+    for (let attempt = 0; attempt < 4 && (await messages()).length; ++attempt) {
+      await page.keyboard.press('Escape');
+      await page.waitForTimeout(300);
+    }
+    check((await messages()).length === 0, 'the message box did not close with Escape');
+  };
+
+  check(await drop('first-lesson.ichiji', lessonText), 'the page did not take a dragged file');
+  const opened = await windowTitle();
+  check(opened.includes(title), `the lesson's title «${title}» is not shown after dropping it (title «${opened}»)`);
+  console.log(`web: lesson dropped on the page: «${title}» ${opened.includes(title) ? 'shown' : 'NOT shown'}`);
+
+  // Refused files: the message names the copy the program made (only the
+  // last part of the name, in its own folder) and why; the lesson stays.
+  const refused = [
+    { name: 'broken.ichiji', text: '{ "title": "壊れた", "scenes": [', says: ['「/tmp/uploads/broken.ichiji」', 'JSON'] },
+    { name: 'sub/../../outside.ichiji', text: '{', says: ['「/tmp/uploads/outside.ichiji」'] },
+    { name: '..\\..\\outside.ichiji', text: '{', says: ['「/tmp/uploads/outside.ichiji」'] },
+    { name: '..', text: lessonText, says: ['「..」', 'ファイル名として使えません'] },
+    { name: 'sub/', text: lessonText, says: ['ファイル名として使えません'] },
+    // Larger than a lesson may be: no more than one byte over the limit is copied.
+    { name: 'large.ichiji', text: ' '.repeat(3 * 1024 * 1024), says: ['1048577 バイト', '1 MB まで'] },
+  ];
+  for (const r of refused) {
+    await drop(r.name, r.text);
+    const said = await messages();
+    const ok = said.length === 1 && r.says.every(s => said[0].includes(s));
+    check(ok, `dropping «${r.name}»: message ${JSON.stringify(said)}, expected one with ${JSON.stringify(r.says)}`);
+    const now = await windowTitle();
+    check(now === opened, `dropping «${r.name}» changed the title to «${now}»`);
+    console.log(`web: dropped «${r.name}»: ${ok ? 'refused with its message' : 'NOT refused as expected'}, title kept`);
+    // While the box is open the window takes no drop, as on the desktop.
+    await drop('first-lesson.ichiji', JSON.stringify(other));
+    check((await windowTitle()) === opened, `a drop while «${r.name}»'s message was open opened a lesson`);
+    await closeMessage();
+  }
+  await drop('other.ichiji', JSON.stringify(other));
+  check((await windowTitle()).includes(other.title), 'a lesson dropped after the messages did not open');
+  await context.close();
+}
+
+// ---- Pictures: Ctrl+E (Ctrl+Shift+E for the transformed view alone) offers
+// PNG, SVG and PDF in a small menu; arrows and Enter choose; the picture is
+// downloaded under the command's name.
+{
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const page = await context.newPage();
+  const con = consoleLines(page);
+  await page.goto(url);
+  await con.waitFor(/^ichiji: pass-ms/);
+  const png = b => b.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]));
+  const pngWidth = b => b.readUInt32BE(16);
+  const svg = b => /^(<\?xml|<svg)/.test(b.toString('utf8', 0, 64));
+  const pdf = b => b.toString('latin1', 0, 5) === '%PDF-';
+  // Both views and the gap between them are 860 × 420; the transformed view alone 420 × 420.
+  const formats = [
+    { keys: 'Control+KeyE', down: 0, name: '図を保存.png', is: png, size: b => pngWidth(b) === 860 },
+    { keys: 'Control+KeyE', down: 1, name: '図を保存.svg', is: svg, size: b => b.toString('utf8').includes('width="860" height="420"') },
+    { keys: 'Control+KeyE', down: 2, name: '図を保存.pdf', is: pdf, size: b => b.toString('latin1').includes('/MediaBox [0 0 645') },
+    { keys: 'Control+Shift+KeyE', down: 0, name: '変換後だけ保存.png', is: png, size: b => pngWidth(b) === 420 },
+    { keys: 'Control+Shift+KeyE', down: 2, name: '変換後だけ保存.pdf', is: pdf, size: b => b.toString('latin1').includes('/MediaBox [0 0 315') },
+  ];
+  for (const f of formats) {
+    // The keys reach the window once it has the focus: click it first, and
+    // try again if the menu did not open.
+    let offered = [];
+    for (let attempt = 0; attempt < 4 && !offered.length; ++attempt) {
+      await page.mouse.click(start.views[0][0] + 10, start.views[0][1] + 10);
+      await page.waitForTimeout(300);
+      await page.keyboard.press(f.keys);
+      await page.waitForTimeout(300);
+      const before = con.lines.length;
+      await page.evaluate(() => qtLoader.module()._ichiji_print_texts());
+      await con.waitFor(/^ichiji: texts-end/);
+      offered = con.lines.slice(before).map(l => l.text).filter(t => t.startsWith('ichiji: text\tmenu ')).map(t => t.split('\t')[2]);
+    }
+    // The command's name over the three types.
+    const menu = [f.name.replace(/\.\w+$/, ''), 'PNG 画像', 'SVG 図', 'PDF 文書'];
+    check(JSON.stringify(offered) === JSON.stringify(menu), `${f.keys} offered ${JSON.stringify(offered)}, not ${JSON.stringify(menu)}`);
+    for (let i = 0; i < f.down; ++i) await page.keyboard.press('ArrowDown');
+    const download = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.keyboard.press('Enter')])
+      .then(([d]) => d, () => null);
+    if (!check(download !== null, `${f.keys}, entry ${f.down + 1}: no download`)) continue;
+    const bytes = readFileSync(await download.path());
+    const name = download.suggestedFilename();
+    check(name === f.name, `${f.keys}, entry ${f.down + 1}: downloaded as «${name}», not «${f.name}»`);
+    check(f.is(bytes), `${f.keys}, entry ${f.down + 1}: «${name}» does not begin as its type does`);
+    check(f.size(bytes), `${f.keys}, entry ${f.down + 1}: «${name}» is not the size of its views`);
+    console.log(`web: ${f.keys} and entry ${f.down + 1}: «${name}», ${bytes.length} bytes, ` +
+                `${f.is(bytes) && f.size(bytes) ? 'its type and size' : 'NOT its type and size'}`);
+  }
   await context.close();
 }
 
