@@ -44,6 +44,8 @@ TFont Zoomed(const TFont& font, double zoom) {
 void TVarnok_Form::CreateFactsControls() {
     LblFacts = new TElidedLabel(Client());
     LblFacts->SetColor(clInfoBk);
+    // The views come first in the window's first frame; the line a moment later.
+    LblFacts->HoldFirstTextUntilPainted(PaintBox2);
 
     BtnDetails = new TButton(Client(), QStringLiteral("詳しく…"));
     BtnDetails->OnClick = [this](TObject* s) { BtnDetailsClick(s); };
@@ -52,9 +54,8 @@ void TVarnok_Form::CreateFactsControls() {
     CBxInvariant->SetChecked(false);
     CBxInvariant->OnClick = [this](TObject* s) { PaintBoxPaint(s); };
 
-    FactsWindow = new TTextWindow(this, QStringLiteral("一次変換の性質"));
-    // Large enough to read from the front of the class when projected.
-    FactsWindow->SetFont(kDetailsTextFont);
+    // The details window is made on the first 「詳しく…」: building its text
+    // view at start would cost the start-up more than a millisecond.
 
     // The tab key reaches the new controls after the figure boxes.
     QWidget::setTabOrder(CBxBuhin4, CBxInvariant);
@@ -81,12 +82,17 @@ void TVarnok_Form::ShowFacts() {
         {LblSeibun11->Text(), LblSeibun12->Text(), LblSeibun21->Text(), LblSeibun22->Text()});
     LblFacts->SetText(facts.SummaryLine());
     FactsText = facts.Details();
-    if (FactsWindow->isVisible()) FactsWindow->SetText(FactsText);
+    if (FactsWindow && FactsWindow->isVisible()) FactsWindow->SetText(FactsText);
     InvariantLines.clear();
     for (const InvariantLine& line : facts.Lines) InvariantLines.push_back({line.dx, line.dy});
 }
 
 void TVarnok_Form::BtnDetailsClick(TObject*) {
+    if (!FactsWindow) {
+        FactsWindow = new TTextWindow(this, QStringLiteral("一次変換の性質"));
+        // Large enough to read from the front of the class when projected.
+        FactsWindow->SetFont(kDetailsTextFont);
+    }
     FactsWindow->SetText(FactsText);
     FactsWindow->ShowBeside(this);
 }

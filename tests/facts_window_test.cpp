@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <random>
@@ -64,6 +65,30 @@ protected:
 TEST_F(FactsWindow, AfterTheResetTheLineHoldsTheFactsOfTheIdentity) {
     EXPECT_EQ(Line(), Expected().SummaryLine());
     EXPECT_TRUE(Has(Line(), "行列式 1")) << Line();
+}
+
+// At start-up the line's text is drawn only after the views' first paint;
+// it must then be drawn without anyone asking for it, as the cut text of a
+// line set up fresh would be.
+TEST_F(FactsWindow, TheLineIsDrawnSoonAfterTheViewsFirstPaint) {
+    auto inked = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        const QColor background = w->palette().color(QPalette::Window);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) != background;
+        return n;
+    };
+    for (int i = 0; i < 20 && inked(form->LblFacts) == 0; ++i) QTest::qWait(10);
+    const int drawn = inked(form->LblFacts);
+    EXPECT_GT(drawn, 50);
+    TElidedLabel fresh(form->LblFacts->parentWidget());
+    fresh.setFont(form->LblFacts->font());
+    fresh.setPalette(form->LblFacts->palette());
+    fresh.setGeometry(form->LblFacts->geometry());
+    fresh.SetText(Line());
+    EXPECT_EQ(fresh.Shown(), form->LblFacts->Shown());
+    EXPECT_EQ(inked(&fresh), drawn);
 }
 
 // Each commit rewrites the line before its click returns; keys that only
@@ -168,9 +193,11 @@ TEST(ElidedLabel, CutsOnlyWhatDoesNotFitAndAlwaysNamesTheWholeText) {
 
 TEST_F(FactsWindow, DetailsOpenBesideTheWindowWithEverythingAsSelectableText) {
     EnterReflection();
-    TTextWindow* details = form->FactsWindow;
-    EXPECT_FALSE(details->isVisible());
+    // Not shown before the button (it is made on the first click).
+    EXPECT_TRUE(form->FactsWindow == nullptr || !form->FactsWindow->isVisible());
     Click(form->BtnDetails);
+    TTextWindow* details = form->FactsWindow;
+    ASSERT_NE(details, nullptr);
     ASSERT_TRUE(details->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(details->x(), form->frameGeometry().right() + 1);
@@ -392,7 +419,7 @@ TEST_F(FactsWindow, MonkeyClicksKeepTheFactsOfTheCommittedTexts) {
         const TransformFacts facts = Expected();
         ASSERT_EQ(Line(), facts.SummaryLine()) << "click " << click;
         ASSERT_EQ(f.FactsText, facts.Details()) << "click " << click;
-        if (f.FactsWindow->isVisible()) {
+        if (f.FactsWindow && f.FactsWindow->isVisible()) {
             ASSERT_EQ(f.FactsWindow->Text(), facts.Details()) << "click " << click;
         }
         ASSERT_EQ(f.InvariantLines.size(), facts.Lines.size()) << "click " << click;
