@@ -7,6 +7,7 @@
 #include "app/varnok_form.h"
 #include "app/zoom.h"
 #ifdef Q_OS_WASM
+#include "app/web/page_fit.h"
 #include "app/web/page_probe.h"
 #endif
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     if (!line.files.empty())
         Varnok_Form->StartLesson = QFile::decodeName(QByteArray::fromStdString(line.files.front()));
 #ifdef Q_OS_WASM
+    FollowPageSize(*Varnok_Form);
     InstallPageProbe(*Varnok_Form);
 #endif
     const int status = Application.Run();

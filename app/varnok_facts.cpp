@@ -3,6 +3,7 @@
 // the invariant lines on both views.
 #include <cmath>
 
+#include "app/fit_zoom.h"
 #include "app/toolkit/button.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/elidedlabel.h"
@@ -35,7 +36,7 @@ QRect Zoomed(const QRect& r, double zoom) {
 }
 TFont Zoomed(const TFont& font, double zoom) {
     TFont f = font;
-    f.Height = Zoomed(font.Height, zoom);
+    f.Height = ZoomedFontHeight(font.Height, zoom);
     return f;
 }
 

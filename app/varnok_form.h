@@ -176,6 +176,14 @@ public:
     void ZoomIn();
     void ZoomOut();
     void ZoomReset();
+    // The browser's fit (app/web/page_fit.cpp): the largest whole per cent,
+    // 40 to 100, at which the window fits the page. It is shown while the
+    // zoom is 100 %; Zoom() and the kept zoom stay the chosen step. Refuses
+    // any other value. Never set on the desktop, where it stays 100.
+    bool SetFitZoom(int percent);
+    int FitZoom() const { return fit_; }
+    // The zoom the window is laid out at, in per cent.
+    int ShownZoom() const;
 
     // Commit, evaluation and equation.
     void BtnKetteiClick(TObject* Sender);
@@ -263,6 +271,7 @@ private:
     void CreateControls();
     void PlaceControls(double zoom);
     void ZoomStep(int percent);
+    void ShowAtZoom(int percent);
     void CreateFactsControls();
     void PlaceFactsControls(double zoom);
     void BuildTargetTable();
@@ -275,6 +284,7 @@ private:
     void ShowDecimal(int from, int to, TLabel* EntryTarget::*label);
 
     int zoom_ = 100;
+    int fit_ = 100;
 };
 
 // The main window, stored before it is constructed.

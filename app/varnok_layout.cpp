@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/fit_zoom.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/font.h"
 #include "app/toolkit/groupbox.h"
@@ -222,7 +223,7 @@ int Zoomed(int v, double zoom) { return static_cast<int>(std::floor(v * zoom + 0
 
 TFont Zoomed(const TFont& font, double zoom) {
     TFont f = font;
-    f.Height = Zoomed(font.Height, zoom);
+    f.Height = ZoomedFontHeight(font.Height, zoom);
     return f;
 }
 
@@ -243,8 +244,11 @@ void TVarnok_Form::PlaceControls(double zoom) {
                 auto* control = this->*member;
                 using T = std::remove_pointer_t<decltype(control)>;
                 if constexpr (std::is_same_v<T, TPaintBox>) {
+                    // A view keeps its square: its size is scaled, not its
+                    // far edges (the same at the steps, where 420 times the
+                    // zoom is whole; not at the browser's fit of a page).
                     control->SetZoom(zoom);
-                    control->SetBounds(left, top, width, height);
+                    control->SetBounds(left, top, Zoomed(row.width, zoom), Zoomed(row.height, zoom));
                 } else if constexpr (std::is_same_v<T, TLabel>) {
                     // The font first: an AutoSize label takes its text's size.
                     if (row.font) control->SetFont(Zoomed(*row.font, zoom));

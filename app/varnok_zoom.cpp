@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/fit_zoom.h"
 #include "app/varnok_form.h"
 #include "app/zoom.h"
 
@@ -19,6 +20,24 @@ bool TVarnok_Form::SetZoom(int percent) {
     if (!IsZoomStep(percent)) return false;
     if (percent == zoom_) return true;
     zoom_ = percent;
+    ShowAtZoom(ShownZoom());
+    return true;
+}
+
+// The fit stands in for 100 %: the steps above it are for a projector, and
+// show the rest of the window through scroll bars as on a small screen.
+int TVarnok_Form::ShownZoom() const { return zoom_ == 100 ? fit_ : zoom_; }
+
+bool TVarnok_Form::SetFitZoom(int percent) {
+    if (percent < kSmallestFitZoom || percent > 100) return false;
+    if (percent == fit_) return true;
+    const int before = ShownZoom();
+    fit_ = percent;
+    if (ShownZoom() != before) ShowAtZoom(ShownZoom());
+    return true;
+}
+
+void TVarnok_Form::ShowAtZoom(int percent) {
     const double zoom = percent / 100.0;
     PlaceControls(zoom);
     UpdateExtent();
@@ -30,7 +49,6 @@ bool TVarnok_Form::SetZoom(int percent) {
     const int h = static_cast<int>(std::lround(kBaseHeight * zoom));
     SetWidth(std::max(kBaseWidth, std::min(w, avail.width())));
     SetHeight(std::max(kBaseHeight, std::min(h, avail.height())));
-    return true;
 }
 
 void TVarnok_Form::ZoomStep(int percent) {

@@ -85,26 +85,9 @@ private:
 
 }  // namespace
 
-#ifdef Q_OS_WASM
-// Called by the page (index.html) with a whole face it fetched after the
-// first frame: bytes from ichiji_alloc, given over to the program.
-extern "C" EMSCRIPTEN_KEEPALIVE char* ichiji_alloc(int size) {
-    return static_cast<char*>(std::malloc(static_cast<std::size_t>(size)));
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_whole_face(char* data, int size) {
-    const bool ok = ReplaceCarriedFace(QByteArray(data, size));
-    std::free(data);
-    std::printf("ichiji: whole-face %d %s\n", size, ok ? "loaded" : "refused");
-    std::fflush(stdout);
-}
-
-// Qt 6.4 gives the browser no accessibility tree: the page's tests read the
-// window's texts here instead, one line per control with a caption.
-extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_print_texts() {
-    if (!Varnok_Form) return;
-    std::printf("ichiji: text\twindow\t%s\n", qPrintable(Varnok_Form->windowTitle()));
-    for (const QWidget* w : Varnok_Form->findChildren<QWidget*>()) {
+void PrintWindowTexts(const TVarnok_Form& form) {
+    std::printf("ichiji: text\twindow\t%s\n", qPrintable(form.windowTitle()));
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
         if (const auto* menu = qobject_cast<const QMenu*>(w)) {
             // An open menu's entries (a section's title among them).
             if (!menu->isVisible()) continue;
@@ -125,6 +108,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_print_texts() {
     }
     std::printf("ichiji: texts-end\n");
     std::fflush(stdout);
+}
+
+#ifdef Q_OS_WASM
+// Called by the page (index.html) with a whole face it fetched after the
+// first frame: bytes from ichiji_alloc, given over to the program.
+extern "C" EMSCRIPTEN_KEEPALIVE char* ichiji_alloc(int size) {
+    return static_cast<char*>(std::malloc(static_cast<std::size_t>(size)));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_whole_face(char* data, int size) {
+    const bool ok = ReplaceCarriedFace(QByteArray(data, size));
+    std::free(data);
+    std::printf("ichiji: whole-face %d %s\n", size, ok ? "loaded" : "refused");
+    std::fflush(stdout);
+}
+
+// Qt 6.4 gives the browser no accessibility tree: the page's tests read the
+// window's texts here instead.
+extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_print_texts() {
+    if (Varnok_Form) PrintWindowTexts(*Varnok_Form);
 }
 #endif
 

@@ -18,3 +18,9 @@ double MedianPassMilliseconds(TVarnok_Form& form, int runs);
 // loads the whole faces. With quitAfterTiming the program ends after the
 // timing (the desktop's side of the comparison).
 void InstallPageProbe(TVarnok_Form& form, bool quitAfterTiming = false);
+
+// One line per control with a caption ("ichiji: text<TAB>name<TAB>text"),
+// then "ichiji: texts-end": in the browser, which gives no accessibility
+// tree, the page's tests read the window's texts so, and the desktop's side
+// of those tests prints the same lines.
+void PrintWindowTexts(const TVarnok_Form& form);

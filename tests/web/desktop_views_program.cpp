@@ -2,18 +2,24 @@
 // as "group/caption" (the caption of the group box they sit in, then their
 // own; "/caption" for a control of the window), it clicks each in turn at
 // its centre on Qt's offscreen platform, prints each centre in window
-// coordinates ("click X Y"), and saves both views as PNG files:
-//   desktop_views_program OUT1.png OUT2.png '行列の成分/a=' '条件入力ボタン/Cos' ...
+// coordinates ("click X Y"), prints the window's texts as the page does
+// ("ichiji: text ..."), and saves both views as PNG files:
+//   desktop_views_program OUT1.png OUT2.png [--fit N] '行列の成分/a=' '条件入力ボタン/Cos' ...
+// --fit N shows the window at the browser's fit of N per cent, as a page too
+// small for the layout does.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/toolkit/application.h"
 #include "app/toolkit/paintbox.h"
 #include "app/varnok_form.h"
+#include "app/web/page_probe.h"
 
 TApplication Application;
 
@@ -43,10 +49,18 @@ int main(int argc, char** argv) {
     Application.Initialize();
     Application.CreateForm(Varnok_Form);
     QWidget* form = Varnok_Form;
+    int first = 3;
+    if (argc > 4 && std::strcmp(argv[3], "--fit") == 0) {
+        if (!Varnok_Form->SetFitZoom(std::atoi(argv[4]))) {
+            std::fprintf(stderr, "no fit %s\n", argv[4]);
+            return 2;
+        }
+        first = 5;
+    }
     form->show();
     if (!QTest::qWaitForWindowExposed(form)) return 2;
     QApplication::processEvents();
-    for (int i = 3; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         QWidget* w = Find(form, QString::fromUtf8(argv[i]));
         if (!w) {
             std::fprintf(stderr, "no control %s\n", argv[i]);
@@ -58,7 +72,7 @@ int main(int argc, char** argv) {
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre);
         QApplication::processEvents();
     }
-    std::fflush(stdout);
+    PrintWindowTexts(*Varnok_Form);
     const bool saved = Varnok_Form->PaintBox1->Image().save(QString::fromUtf8(argv[1])) &&
                        Varnok_Form->PaintBox2->Image().save(QString::fromUtf8(argv[2]));
     const QPoint p1 = Varnok_Form->PaintBox1->mapTo(form, QPoint(0, 0));
