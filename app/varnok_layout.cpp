@@ -227,6 +227,14 @@ TFont Zoomed(const TFont& font, double zoom) {
     return f;
 }
 
+// The row's font at the zoom in the colour the control shows now: the colour
+// is state (the current entry target's is red), not layout.
+TFont ZoomedKeepingColour(const QWidget* control, const TFont& font, double zoom) {
+    TFont f = Zoomed(font, zoom);
+    f.Color = FontColor(control);
+    return f;
+}
+
 }  // namespace
 
 TFont TVarnok_Form::WindowFont() { return TFont{"ＭＳ Ｐゴシック", 12, 0, clWindowText}; }
@@ -251,10 +259,10 @@ void TVarnok_Form::PlaceControls(double zoom) {
                     control->SetBounds(left, top, Zoomed(row.width, zoom), Zoomed(row.height, zoom));
                 } else if constexpr (std::is_same_v<T, TLabel>) {
                     // The font first: an AutoSize label takes its text's size.
-                    if (row.font) control->SetFont(Zoomed(*row.font, zoom));
+                    if (row.font) control->SetFont(ZoomedKeepingColour(control, *row.font, zoom));
                     control->SetBounds(left, top, width, height);
                 } else {
-                    if (row.font) ApplyFont(control, Zoomed(*row.font, zoom));
+                    if (row.font) ApplyFont(control, ZoomedKeepingColour(control, *row.font, zoom));
                     if constexpr (std::is_same_v<T, TCheckBox>) control->SetIndicatorScale(zoom);
                     control->setGeometry(left, top, width, height);
                 }

@@ -21,6 +21,7 @@
 
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/color.h"
+#include "app/toolkit/font.h"
 #include "app/command_line.h"
 #include "app/zoom.h"
 #include "plane/grid.h"
@@ -211,6 +212,27 @@ TEST_F(WindowZoom, EveryControlScalesItsPlaceSizeAndFontAndComesBackExactly) {
     }
     // Back at 100 % the check boxes look exactly as before.
     for (TCheckBox* b : boxes) EXPECT_EQ(Differences(b->grab().toImage(), drawn[b]), 0);
+}
+
+// The colours are state, not layout: the current entry target stays red
+// through a zoom and back (and through the browser's fit).
+TEST_F(WindowZoom, EveryControlKeepsItsColour) {
+    Click(form->SbnSeibun12);
+    ASSERT_EQ(form->SbnSeibun12->FontColor(), FontColor(form->SbnSeibun12)) << "the toolkit's own reading";
+    std::map<QWidget*, QColor> before;
+    for (QWidget* w : form->Client()->findChildren<QWidget*>()) before[w] = w->palette().color(QPalette::WindowText);
+    ASSERT_EQ(before[form->SbnSeibun12], QColor(Qt::red));
+    ASSERT_NE(before[form->SbnKeisuA], QColor(Qt::red));
+    for (int step : {150, 100, 200, 100}) {
+        SCOPED_TRACE(step);
+        form->SetZoom(step);
+        for (const auto& [w, colour] : before)
+            EXPECT_EQ(w->palette().color(QPalette::WindowText), colour) << w->metaObject()->className();
+    }
+    form->SetFitZoom(78);
+    form->SetFitZoom(100);
+    for (const auto& [w, colour] : before)
+        EXPECT_EQ(w->palette().color(QPalette::WindowText), colour) << w->metaObject()->className();
 }
 
 TEST_F(WindowZoom, AValueThatIsNoStepChangesNothing) {

@@ -5,8 +5,10 @@
 // pixel those of the desktop build after the same clicks; the window's texts
 // read through the console; a reload without network opens through the service
 // worker; lessons opened through the file chooser and by a drop, refused files;
-// pictures in each type offered, downloaded; and the budgets, printed, fail the
-// test when missed.
+// pictures in each type offered, downloaded; on pages smaller than the layout
+// the window shown at the fit, filling the canvas, and taps there giving the
+// desktop's texts and views at that fit; a resize and back giving the same
+// page; and the budgets, printed, fail the test when missed.
 //
 //   node page_test.mjs <web folder> <desktop test build folder>
 import { chromium } from 'playwright-core';
@@ -38,7 +40,7 @@ function desktopViews(name, controls, env = desktopEnv) {
     [join(tmp, name + '1.png'), join(tmp, name + '2.png'), ...controls], { env }).toString();
   const clicks = [...out.matchAll(/^click (\d+) (\d+)$/gm)].map(m => [Number(m[1]), Number(m[2])]);
   const views = [...out.matchAll(/^view\d (\d+) (\d+) (\d+) (\d+)$/gm)].map(m => m.slice(1).map(Number));
-  return { clicks, views, images: [readFileSync(join(tmp, name + '1.png')), readFileSync(join(tmp, name + '2.png'))] };
+  return { out, clicks, views, images: [readFileSync(join(tmp, name + '1.png')), readFileSync(join(tmp, name + '2.png'))] };
 }
 const start = desktopViews('start', []);
 const rotated = desktopViews('rotated', rotation);
@@ -340,18 +342,117 @@ async function texts(page, con) {
   await context.close();
 }
 
-// ---- A small tablet: the page scrolls, for the README.
-{
-  const context = await browser.newContext({ viewport: { width: 800, height: 600 }, hasTouch: true });
+// ---- A page smaller than the layout: the canvas is the layout at the largest
+// whole per cent that fits, centred on whole pixels, and the window is shown
+// at that zoom so that it fills the canvas exactly. Taps at the desktop's
+// click points times the fit give the desktop's texts and, pixel for pixel,
+// the views of the desktop build at that fit.
+async function windowState(page, con) {
+  const before = con.lines.length;
+  await page.evaluate(() => qtLoader.module()._ichiji_print_window());
+  await con.waitFor(/^ichiji: window /);
+  const line = con.lines.slice(before).map(l => l.text).find(t => t.startsWith('ichiji: window '));
+  const n = line.split(' ').filter(w => /^\d+$/.test(w)).map(Number);
+  return { width: n[0], height: n[1], zoom: n[2], shown: n[3], bars: n[4] + n[5] };
+}
+
+// Until the program has followed the page (a resize reaches it through
+// Qt's observer of the canvas).
+async function windowAt(page, con, shown) {
+  let state = null;
+  for (let i = 0; i < 50 && !(state && state.shown === shown); ++i) {
+    if (i) await page.waitForTimeout(100);
+    state = await windowState(page, con);
+  }
+  await page.waitForTimeout(300);
+  return windowState(page, con);
+}
+
+const canvasBox = page => page.evaluate(() => {
+  const r = document.getElementById('qtcanvas').getBoundingClientRect();
+  return { x: r.left, y: r.top, width: r.width, height: r.height };
+});
+const pageScrolls = page => page.evaluate(() => {
+  const e = document.scrollingElement;
+  window.scrollTo(2000, 2000);
+  return e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight || e.scrollTop > 0 || e.scrollLeft > 0;
+});
+const inCanvas = (expected, box) =>
+  ({ ...expected, views: expected.views.map(([x, y, w, h]) => [x + box.x, y + box.y, w, h]) });
+
+// The canvas and the window at a fit: its size, its place, the window filling
+// it without scroll bars, and no scrolling of the page.
+async function checkFit(page, con, name, viewport, percent) {
+  const state = await windowAt(page, con, percent);
+  const box = await canvasBox(page);
+  const width = Math.floor((1024 * percent + 50) / 100), height = Math.floor((768 * percent + 50) / 100);
+  const place = [Math.floor((viewport.width - width) / 2), Math.floor((viewport.height - height) / 2)];
+  check(box.width === width && box.height === height && box.x === place[0] && box.y === place[1],
+        `${name}: the canvas is ${box.width}x${box.height} at ${box.x},${box.y}, not ${width}x${height} at ${place}`);
+  check(state.width === box.width && state.height === box.height,
+        `${name}: the window is ${state.width}x${state.height} in a canvas of ${box.width}x${box.height}`);
+  check(state.shown === percent && state.zoom === 100, `${name}: shown at ${state.shown} % (chosen ${state.zoom} %), not at the fit ${percent} %`);
+  check(state.bars === 0, `${name}: the window shows a scroll bar`);
+  check(!(await pageScrolls(page)), `${name}: the page scrolls`);
+  console.log(`web: ${name}: canvas ${box.width}x${box.height} at ${box.x},${box.y}, window shown at ${state.shown} %, ` +
+              `${state.bars ? 'with' : 'no'} scroll bars`);
+  return box;
+}
+
+const textsOf = out => out.split('\n').filter(t => t.startsWith('ichiji: text\t')).map(t => t.split('\t')[2]);
+const fits = [
+  { viewport: { width: 800, height: 600 }, percent: 78, shot: 'web-shot-800x600.png' },   // a small tablet
+  { viewport: { width: 768, height: 1024 }, percent: 75, shot: 'web-shot-768x1024.png' }, // the same, upright
+  { viewport: { width: 667, height: 375 }, percent: 48, shot: 'web-shot-667x375.png' },   // a phone on its side
+];
+for (const fit of fits) {
+  const name = `${fit.viewport.width}x${fit.viewport.height}`;
+  const desktopAtFit = desktopViews('fit' + fit.percent, ['--fit', String(fit.percent), ...rotation]);
+  const context = await browser.newContext({ viewport: fit.viewport, hasTouch: true });
   const page = await context.newPage();
   const con = consoleLines(page);
   await page.goto(url);
-  await con.waitFor(/^ichiji: first-frame/);
+  await con.waitFor(/^ichiji: pass-ms/);
+  const box = await checkFit(page, con, name, fit.viewport, fit.percent);
+  const f = fit.percent / 100;
+  for (const [x, y] of rotated.clicks) await page.touchscreen.tap(box.x + x * f, box.y + y * f);
   await page.waitForTimeout(300);
-  await page.screenshot({ path: join(web, '..', 'web-shot-800x600.png') });
-  // Scrolled to the keypad, a tap still reaches its key.
-  await page.evaluate(() => window.scrollTo(1024, 768));
-  check(await page.evaluate(() => document.scrollingElement.scrollTop > 0), 'the small page does not scroll');
+  await viewsDiffer(page, inCanvas(desktopAtFit, box), `${name} at ${fit.percent} %, rotation by touch taps`);
+  const shown = await texts(page, con), want = textsOf(desktopAtFit.out);
+  const missing = want.filter((t, i) => shown[i] !== t);
+  check(want.length > 50 && shown.length === want.length && missing.length === 0,
+        `${name}: ${missing.length} of ${want.length} texts differ from the desktop's (first: «${missing[0]}»)`);
+  for (const t of ['Cos30', '-Sin30', 'Sin30']) check(shown.includes(t), `${name}: no control shows «${t}» after the taps`);
+  console.log(`web: ${name}: ${shown.length} texts after the taps, ${missing.length} differ from the desktop's`);
+  await checkFit(page, con, name + ' after the taps', fit.viewport, fit.percent);
+  await page.screenshot({ path: join(web, '..', fit.shot) });
+  await context.close();
+}
+
+// ---- A resize (a tablet turned, a window made smaller) and back: the window
+// follows the page, and at 1024x768 again it is at 100 % with every pixel of
+// the page as before.
+{
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const page = await context.newPage();
+  const con = consoleLines(page);
+  await page.goto(url);
+  await con.waitFor(/^ichiji: pass-ms/);
+  for (const [x, y] of rotated.clicks) await page.mouse.click(x, y);
+  await page.waitForTimeout(300);
+  await viewsDiffer(page, rotated, 'before the resize');
+  const before = await page.screenshot();
+  await page.setViewportSize({ width: 800, height: 600 });
+  const box = await checkFit(page, con, 'resized to 800x600', { width: 800, height: 600 }, 78);
+  await viewsDiffer(page, inCanvas(desktopViews('fit78', ['--fit', '78', ...rotation]), box), 'resized to 800x600');
+  await page.setViewportSize({ width: 1024, height: 768 });
+  const state = await windowAt(page, con, 100);
+  check(state.shown === 100 && state.width === 1024 && state.height === 768 && state.bars === 0,
+        `back at 1024x768 the window is ${state.width}x${state.height} at ${state.shown} %`);
+  await viewsDiffer(page, rotated, 'resized back to 1024x768');
+  const d = await differences(page, [0, 0, 1024, 768], before);
+  console.log(`web: resized back to 1024x768: ${d} of ${1024 * 768} pixels of the page differ from before the resize`);
+  check(d === 0, `resized back to 1024x768: ${d} pixels of the page differ from before`);
   await context.close();
 }
 
