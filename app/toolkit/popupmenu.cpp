@@ -7,7 +7,16 @@ void TPopupMenu::AttachTo(QWidget* control, Builder build) {
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(control, &QWidget::customContextMenuRequested, control,
                      [control, build = std::move(build)](const QPoint& at) {
+#ifdef Q_OS_WASM
+                         // The page has no nested event loop (exec() would
+                         // spin for ever): the menu pops up and goes once
+                         // closed, after its entry has run.
+                         auto* shown = new QMenu(control);
+                         QObject::connect(shown, &QMenu::aboutToHide, shown, &QObject::deleteLater);
+                         QMenu& menu = *shown;
+#else
                          QMenu menu(control);
+#endif
                          menu.setAccessibleName(QStringLiteral("操作の一覧"));
                          for (Item& item : build()) {
                              if (item.BreakBefore && !menu.isEmpty()) menu.addSeparator();
@@ -26,6 +35,10 @@ void TPopupMenu::AttachTo(QWidget* control, Builder build) {
                                                       control);
                                               });
                          }
+#ifdef Q_OS_WASM
+                         menu.popup(control->mapToGlobal(at));
+#else
                          menu.exec(control->mapToGlobal(at));
+#endif
                      });
 }

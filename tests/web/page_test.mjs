@@ -456,6 +456,39 @@ for (const fit of fits) {
   await context.close();
 }
 
+// ---- The views' own menu (a right click) opens, and closes with Escape,
+// without stopping the page: the texts are still read afterwards. Last of
+// the pages, since a page stuck in a loop answers nothing any more.
+{
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const page = await context.newPage();
+  const con = consoleLines(page);
+  await page.goto(url);
+  await con.waitFor(/^ichiji: pass-ms/);
+  const within = (promise, what) => Promise.race([promise, new Promise((_, reject) =>
+    setTimeout(() => reject(new Error(`${what}: no answer from the page within 5 s`)), 5000))]);
+  const menuEntries = async () => {
+    const before = con.lines.length;
+    await within(page.evaluate(() => qtLoader.module()._ichiji_print_texts()), 'texts');
+    await con.waitFor(/^ichiji: texts-end/, 5000);
+    return con.lines.slice(before).map(l => l.text).filter(t => t.startsWith('ichiji: text\tmenu 操作の一覧\t')).map(t => t.split('\t')[2]);
+  };
+  try {
+    await within(page.mouse.click(start.views[0][0] + 100, start.views[0][1] + 100, { button: 'right' }), 'right click');
+    await page.waitForTimeout(300);
+    const listed = await menuEntries();
+    check(listed.includes('図を保存…') && listed.includes('変換後だけ保存…'), `a right click on the view gave the menu ${JSON.stringify(listed)}`);
+    await within(page.keyboard.press('Escape'), 'Escape');
+    await page.waitForTimeout(300);
+    const after = await menuEntries();
+    check(after.length === 0, `after Escape the menu still shows ${JSON.stringify(after)}`);
+    console.log(`web: the views' menu by a right click: ${listed.length} entries, ${after.length === 0 ? 'closed by Escape' : 'NOT closed'}`);
+    await context.close();
+  } catch (e) {
+    check(false, `the views' menu: ${e.message}`);
+  }
+}
+
 await browser.close();
 server.kill();
 
