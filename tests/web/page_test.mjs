@@ -96,6 +96,16 @@ function consoleLines(page) {
   return { lines, waitFor };
 }
 
+// A fresh page of the program, in a browser context of its own (a
+// 1024x768 viewport unless options say otherwise), loading; its console.
+async function openPage(options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, ...options });
+  const page = await context.newPage();
+  const con = consoleLines(page);
+  await page.goto(url);
+  return { context, page, con };
+}
+
 async function viewsDiffer(page, expected, name) {
   for (const v of [0, 1]) {
     const d = await differences(page, expected.views[v], expected.images[v]);
@@ -156,10 +166,7 @@ async function texts(page, con) {
 
 // ---- The same entry by touch taps.
 {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, hasTouch: true });
-  const page = await context.newPage();
-  const con = consoleLines(page);
-  await page.goto(url);
+  const { context, page, con } = await openPage({ hasTouch: true });
   await con.waitFor(/^ichiji: pass-ms/);
   for (const [x, y] of rotated.clicks) await page.touchscreen.tap(x, y);
   await page.waitForTimeout(300);
@@ -170,10 +177,7 @@ async function texts(page, con) {
 // ---- A screen of twice the density: drawn at device pixels, as the desktop
 // draws them at a display scale of 2.
 {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2 });
-  const page = await context.newPage();
-  const con = consoleLines(page);
-  await page.goto(url);
+  const { context, page, con } = await openPage({ deviceScaleFactor: 2 });
   await con.waitFor(/^ichiji: pass-ms/);
   for (const [x, y] of rotated.clicks) await page.mouse.click(x, y);
   await page.waitForTimeout(300);
@@ -188,10 +192,7 @@ async function texts(page, con) {
 
 // ---- A lesson opened through the browser's own file chooser (Ctrl+O).
 {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const page = await context.newPage();
-  const con = consoleLines(page);
-  await page.goto(url);
+  const { context, page, con } = await openPage();
   await con.waitFor(/^ichiji: pass-ms/);
   // The key reaches the window once it has the keyboard focus: click it first,
   // and try again if the first key came before the focus.
@@ -216,10 +217,7 @@ async function texts(page, con) {
 // ---- A lesson file dropped on the page opens as on the desktop window; a
 // file that is refused gets its message and changes nothing.
 {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const page = await context.newPage();
-  const con = consoleLines(page);
-  await page.goto(url);
+  const { context, page, con } = await openPage();
   await con.waitFor(/^ichiji: pass-ms/);
   const lessonText = readFileSync(new URL('../../examples/first-lesson.ichiji', import.meta.url), 'utf8');
   const title = JSON.parse(lessonText).title;
@@ -293,10 +291,7 @@ async function texts(page, con) {
 // PNG, SVG and PDF in a small menu; arrows and Enter choose; the picture is
 // downloaded under the command's name.
 {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const page = await context.newPage();
-  const con = consoleLines(page);
-  await page.goto(url);
+  const { context, page, con } = await openPage();
   await con.waitFor(/^ichiji: pass-ms/);
   const png = b => b.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]));
   const pngWidth = b => b.readUInt32BE(16);
@@ -408,10 +403,7 @@ const fits = [
 for (const fit of fits) {
   const name = `${fit.viewport.width}x${fit.viewport.height}`;
   const desktopAtFit = desktopViews('fit' + fit.percent, ['--fit', String(fit.percent), ...rotation]);
-  const context = await browser.newContext({ viewport: fit.viewport, hasTouch: true });
-  const page = await context.newPage();
-  const con = consoleLines(page);
-  await page.goto(url);
+  const { context, page, con } = await openPage({ viewport: fit.viewport, hasTouch: true });
   await con.waitFor(/^ichiji: pass-ms/);
   const box = await checkFit(page, con, name, fit.viewport, fit.percent);
   const f = fit.percent / 100;
@@ -433,10 +425,7 @@ for (const fit of fits) {
 // follows the page, and at 1024x768 again it is at 100 % with every pixel of
 // the page as before.
 {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const page = await context.newPage();
-  const con = consoleLines(page);
-  await page.goto(url);
+  const { context, page, con } = await openPage();
   await con.waitFor(/^ichiji: pass-ms/);
   for (const [x, y] of rotated.clicks) await page.mouse.click(x, y);
   await page.waitForTimeout(300);
@@ -460,10 +449,7 @@ for (const fit of fits) {
 // without stopping the page: the texts are still read afterwards. Last of
 // the pages, since a page stuck in a loop answers nothing any more.
 {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const page = await context.newPage();
-  const con = consoleLines(page);
-  await page.goto(url);
+  const { context, page, con } = await openPage();
   await con.waitFor(/^ichiji: pass-ms/);
   const within = (promise, what) => Promise.race([promise, new Promise((_, reject) =>
     setTimeout(() => reject(new Error(`${what}: no answer from the page within 5 s`)), 5000))]);
