@@ -134,8 +134,23 @@ async function texts(page, con) {
   const pagePass = Number((await con.waitFor(/^ichiji: pass-ms/)).text.split(' ')[2]);
   const desktopPass = Number(execFileSync(join(desktop, 'tests/pass_timing_program'), { env: desktopEnv })
     .toString().match(/pass-ms ([\d.]+)/)[1]);
-  console.log(`web: first frame ${firstFrameMs} ms after navigation (budget 1500 ms)`);
-  check(firstFrameMs <= 1500, `first frame after ${firstFrameMs} ms`);
+  // One first visit is one sample, and the first in a fresh browser also
+  // meets a machine still busy from the build: the budget holds for the
+  // median of three first visits, each in a fresh context (nothing cached).
+  const visits = [firstFrameMs];
+  for (let i = 0; i < 2; ++i) {
+    const fresh = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const p = await fresh.newPage();
+    const c = consoleLines(p);
+    const at = Date.now();
+    await p.goto(url);
+    visits.push((await c.waitFor(/^ichiji: first-frame/)).at - at);
+    await fresh.close();
+  }
+  const firstFrameMedian = [...visits].sort((a, b) => a - b)[1];
+  console.log(`web: first frame ${firstFrameMedian} ms after navigation, median of first visits ` +
+              `${visits.join(', ')} ms (budget 1500 ms)`);
+  check(firstFrameMedian <= 1500, `first frame after ${firstFrameMedian} ms (first visits ${visits.join(', ')} ms)`);
   console.log(`web: repaint pass ${pagePass.toFixed(3)} ms in the page, ${desktopPass.toFixed(3)} ms on the desktop: ` +
               `${(pagePass / desktopPass).toFixed(2)}x (budget 3x)`);
   check(pagePass <= 3 * desktopPass, `repaint pass ${pagePass} ms in the page against ${desktopPass} ms on the desktop`);
