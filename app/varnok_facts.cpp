@@ -10,7 +10,7 @@
 #include "app/toolkit/label.h"
 #include "app/toolkit/textwindow.h"
 #include "app/varnok_form.h"
-#include "entry/transform_facts.h"
+#include "algebra/transform_facts.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "entry/evaluate.h"
-#include "entry/exact_number.h"
-#include "entry/transform_facts.h"
+#include "algebra/exact_number.h"
+#include "algebra/transform_facts.h"
 
 namespace {
 

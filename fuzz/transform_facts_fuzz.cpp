@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "entry/exact_number.h"
-#include "entry/transform_facts.h"
+#include "algebra/exact_number.h"
+#include "algebra/transform_facts.h"
 #include "tests/support/notation_value.h"
 
 namespace {

@@ -19,6 +19,9 @@ inline constexpr std::size_t kMaxScenes = 1000;
 // enough that a file cannot make a commit slow.
 inline constexpr std::size_t kMaxKeys = 100;
 inline constexpr std::size_t kMaxTitle = 200;
+// Points a scene may hold, and earlier steps of its chain (three steps in all).
+inline constexpr std::size_t kMaxPoints = 3;
+inline constexpr std::size_t kMaxChain = 2;
 
 struct Scene {
     std::string caption;                // may be empty
@@ -26,6 +29,16 @@ struct Scene {
     std::array<std::string, 4> matrix;  // row by row
     // Triangle, square, cat, curve.
     std::array<bool, 4> figures{};
+    // What a scene may hold beyond the eight texts and four boxes; all empty
+    // or off in a scene that has none of it, so such a scene is one of before.
+    // The points put down on the source view, P, Q, R in order (at most
+    // kMaxPoints), each x and y as keypad texts.
+    std::vector<std::array<std::string, 2>> points;
+    // The earlier steps of a chain of transformations, the first applied
+    // first (at most kMaxChain); the scene's matrix is the step after them.
+    std::vector<std::array<std::string, 4>> chain;
+    // The box that draws the invariant lines.
+    bool invariant = false;
     bool operator==(const Scene&) const = default;
 };
 

@@ -14,7 +14,7 @@
 
 #include "entry/evaluate.h"
 #include "entry/evaluate_walk.h"
-#include "entry/exact_number.h"
+#include "algebra/exact_number.h"
 #include "tests/support/calcium_oracle.h"
 #include "tests/support/notation_value.h"
 

@@ -20,7 +20,7 @@
 #include "app/toolkit/color.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/textwindow.h"
-#include "entry/transform_facts.h"
+#include "algebra/transform_facts.h"
 #include "plane/grid.h"
 #include "plane/invariant_lines.h"
 #include "plane/repaint.h"

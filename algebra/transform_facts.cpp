@@ -1,11 +1,11 @@
-#include "entry/transform_facts.h"
+#include "algebra/transform_facts.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <utility>
 
-#include "entry/exact_number.h"
+#include "algebra/exact_number.h"
 
 // Every number of the facts is carried twice: exactly, when all the entry
 // texts it comes from have an exact value and the time budget allows it,

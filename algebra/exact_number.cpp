@@ -1,4 +1,4 @@
-#include "entry/exact_number.h"
+#include "algebra/exact_number.h"
 
 #include <algorithm>
 #include <array>
