@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lesson/utf8.h"
+
 namespace lesson {
 namespace {
 
@@ -37,34 +39,6 @@ std::string LineColumn(std::string_view bytes, std::size_t offset) {
     return std::to_string(line) + "行 " + std::to_string(column) + "列";
 }
 
-bool ValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80         ? 1
-                        : (c >> 5) == 6  ? 2
-                        : (c >> 4) == 14 ? 3
-                        : (c >> 3) == 30 ? 4
-                                         : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
-
-// The next whole character of a text, for messages.
-std::string CharacterAt(std::string_view s, std::size_t i) {
-    std::size_t n = 1;
-    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-    return std::string(s.substr(i, n));
-}
-
-struct Refusal {
-    std::string message;
-};
-
 class Reader {
 public:
     std::optional<Lesson> Read(const json& doc) {
@@ -72,9 +46,10 @@ public:
         if (!OnlyKeys(doc, {"version", "title", "scenes"}, "ファイル全体")) return std::nullopt;
         const json* version = Member(doc, "version", "ファイル全体");
         if (!version) return std::nullopt;
-        if (!version->is_number_integer() || *version != kVersion)
-            return Fail("\"version\"", "版 " + version->dump() + " は読めません（読めるのは " +
+        if (!version->is_number_integer() || *version < 1 || *version > kVersion)
+            return Fail("\"version\"", "版 " + version->dump() + " は読めません（読めるのは 1 から " +
                                            std::to_string(kVersion) + "）");
+        version_ = version->get<int>();
         Lesson out;
         const json* title = Member(doc, "title", "ファイル全体");
         if (!title || !String(*title, "\"title\"", kMaxTitle, &out.title)) return std::nullopt;
@@ -96,6 +71,8 @@ public:
     std::string error;
 
 private:
+    int version_ = 1;
+
     std::nullopt_t Fail(const std::string& place, const std::string& what) {
         error = place + ": " + what;
         return std::nullopt;
@@ -139,19 +116,18 @@ private:
         return true;
     }
 
-    bool Texts(const json& scene, const char* key, const std::string& place, bool matrix,
-               std::array<std::string, 4>* out) {
-        const json* list = Member(scene, key, place);
-        if (!list) return false;
-        const std::string here = place + " の \"" + key + "\"";
-        if (!list->is_array() || list->size() != 4) {
-            Fail(here, "4 つの文字列の並び [ ] ではありません");
+    // A list of N keypad texts at `here` (a place already named in full).
+    template <std::size_t N>
+    bool TextList(const json& list, const std::string& here, bool matrix,
+                  std::array<std::string, N>* out) {
+        if (!list.is_array() || list.size() != N) {
+            Fail(here, std::to_string(N) + " つの文字列の並び [ ] ではありません");
             return false;
         }
-        for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < N; ++i) {
             const std::string at = here + " " + std::to_string(i + 1) + " 番目";
             std::string text;
-            if (!String((*list)[i], at, kMaxKeys * 3, &text)) return false;
+            if (!String(list[i], at, kMaxKeys * 3, &text)) return false;
             // The file may spell the keypad's "／" as an ASCII "/".
             std::string typed;
             for (char c : text) typed += c == '/' ? std::string("／") : std::string(1, c);
@@ -165,15 +141,89 @@ private:
         return true;
     }
 
+    bool Texts(const json& scene, const char* key, const std::string& place, bool matrix,
+               std::array<std::string, 4>* out) {
+        const json* list = Member(scene, key, place);
+        if (!list) return false;
+        return TextList(*list, place + " の \"" + key + "\"", matrix, out);
+    }
+
+    // The fields that version 2 brought: a file that says it is version 1
+    // and holds one is refused, so that a file never means more than its
+    // version can say to an earlier build.
+    bool Version2Field(const json& scene, const char* key, const std::string& place) {
+        if (version_ >= 2 || !scene.contains(key)) return true;
+        Fail(place + " の \"" + key + "\"",
+             "版 1 のファイルには書けない項目です（\"version\": 2 にしてください）");
+        return false;
+    }
+
+    bool Points(const json& v, const std::string& place, Scene* out) {
+        const auto it = v.find("points");
+        if (it == v.end()) return true;
+        const std::string here = place + " の \"points\"";
+        if (!it->is_array()) {
+            Fail(here, "点の並び [ ] ではありません");
+            return false;
+        }
+        if (it->size() > kMaxPoints) {
+            Fail(here, "点が " + std::to_string(it->size()) + " つあります（" +
+                           std::to_string(kMaxPoints) + " つまでです）");
+            return false;
+        }
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const std::string at = here + " " + std::to_string(i + 1) + " 番目の点";
+            std::array<std::string, 2> p;
+            if (!TextList((*it)[i], at, true, &p)) return false;
+            // A point is a place on the plane: it has no empty entry to commit as 0.
+            for (std::size_t k = 0; k < 2; ++k) {
+                if (p[k].empty()) {
+                    Fail(at + " " + std::to_string(k + 1) + " 番目", "座標が空です");
+                    return false;
+                }
+            }
+            out->points.push_back(std::move(p));
+        }
+        return true;
+    }
+
+    bool Chain(const json& v, const std::string& place, Scene* out) {
+        const auto it = v.find("chain");
+        if (it == v.end()) return true;
+        const std::string here = place + " の \"chain\"";
+        if (!it->is_array()) {
+            Fail(here, "行列の並び [ ] ではありません");
+            return false;
+        }
+        if (it->size() > kMaxChain) {
+            Fail(here, "前の変換が " + std::to_string(it->size()) + " つあります（" +
+                           std::to_string(kMaxChain) + " つまで、\"matrix\" と合わせて " +
+                           std::to_string(kMaxChain + 1) + " つまでです）");
+            return false;
+        }
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            std::array<std::string, 4> m;
+            if (!TextList((*it)[i], here + " " + std::to_string(i + 1) + " 番目の行列", true, &m))
+                return false;
+            out->chain.push_back(std::move(m));
+        }
+        return true;
+    }
+
     bool ReadScene(const json& v, const std::string& place, Scene* out) {
         if (!v.is_object()) {
             Fail(place, "{ } で囲んだオブジェクトではありません");
             return false;
         }
-        if (!OnlyKeys(v, {"caption", "curve", "matrix", "figures"}, place)) return false;
+        if (!OnlyKeys(v, {"caption", "curve", "chain", "matrix", "figures", "points", "invariant"},
+                      place))
+            return false;
+        for (const char* key : {"chain", "points", "invariant"})
+            if (!Version2Field(v, key, place)) return false;
         if (const auto it = v.find("caption"); it != v.end())
             if (!String(*it, place + " の \"caption\"", kMaxTitle, &out->caption)) return false;
         if (!Texts(v, "curve", place, false, &out->curve)) return false;
+        if (!Chain(v, place, out)) return false;
         if (!Texts(v, "matrix", place, true, &out->matrix)) return false;
         const json* figures = Member(v, "figures", place);
         if (!figures) return false;
@@ -198,6 +248,14 @@ private:
                 return false;
             }
         }
+        if (!Points(v, place, out)) return false;
+        if (const auto it = v.find("invariant"); it != v.end()) {
+            if (!it->is_boolean()) {
+                Fail(place + " の \"invariant\"", "true か false ではありません");
+                return false;
+            }
+            out->invariant = it->get<bool>();
+        }
         return true;
     }
 };
@@ -220,7 +278,7 @@ std::optional<std::vector<std::string>> KeysOf(std::string_view text, bool matri
         }
         const char c = text[i];
         if (key.empty() && ((c >= '0' && c <= '9') || c == '-')) key = std::string(1, c);
-        if (key.empty()) return refuse("「" + CharacterAt(text, i) + "」のキーはありません");
+        if (key.empty()) return refuse("「" + utf8::CharacterAt(text, i) + "」のキーはありません");
         if ((key == "Sin" || key == "Cos") && !matrixTarget)
             return refuse(key + " は行列の成分にだけ使えます");
         keys.push_back(key);
@@ -234,7 +292,7 @@ ReadResult ReadLesson(std::string_view bytes) {
     if (bytes.size() > kMaxBytes)
         return {std::nullopt, "ファイルが大きすぎます（" + std::to_string(bytes.size()) +
                                   " バイト、1 MB までです）"};
-    if (!ValidUtf8(bytes)) return {std::nullopt, "UTF-8 の文字になっていないバイトがあります"};
+    if (!utf8::Valid(bytes)) return {std::nullopt, "UTF-8 の文字になっていないバイトがあります"};
     json doc;
     Sax sax(doc);
     json::sax_parse(bytes.begin(), bytes.end(), &sax, nlohmann::detail::input_format_t::json, true,
@@ -250,19 +308,26 @@ ReadResult ReadLesson(std::string_view bytes) {
 std::string WriteLesson(const Lesson& lesson) {
     // Keys in the order a person reads them: the version first.
     using ordered = nlohmann::ordered_json;
+    // Version 2's fields only where a scene has them, so that a lesson without
+    // any is the version 1 file an earlier build reads.
     ordered scenes = ordered::array();
+    bool version2 = false;
     for (const Scene& s : lesson.scenes) {
         ordered scene = ordered::object();
         if (!s.caption.empty()) scene["caption"] = s.caption;
         scene["curve"] = s.curve;
+        if (!s.chain.empty()) scene["chain"] = s.chain;
         scene["matrix"] = s.matrix;
         ordered figures = ordered::object();
         for (std::size_t k = 0; k < 4; ++k) figures[kFigureNames[k]] = s.figures[k];
         scene["figures"] = std::move(figures);
+        if (!s.points.empty()) scene["points"] = s.points;
+        if (s.invariant) scene["invariant"] = true;
+        version2 |= s.NeedsVersion2();
         scenes.push_back(std::move(scene));
     }
     ordered doc = ordered::object();
-    doc["version"] = kVersion;
+    doc["version"] = version2 ? 2 : 1;
     doc["title"] = lesson.title;
     doc["scenes"] = std::move(scenes);
     // Replacement on invalid UTF-8 keeps the writer from throwing; texts

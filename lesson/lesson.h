@@ -1,7 +1,9 @@
 #pragma once
 // Lesson files: a title and a list of scenes a teacher prepares beforehand,
-// each the eight keypad texts and the four figure boxes. Reading checks
-// everything before anything is returned, so a refused file changes nothing.
+// each the eight keypad texts and the four figure boxes, and in version 2
+// also points, a chain's earlier steps and the invariant-lines box. Reading
+// checks everything before anything is returned, so a refused file changes
+// nothing.
 // Plain C++ (nlohmann-json), no Qt: it is fuzzed on its own.
 #include <array>
 #include <cstddef>
@@ -12,7 +14,9 @@
 
 namespace lesson {
 
-inline constexpr int kVersion = 1;
+// The newest version read and written. A lesson whose scenes hold nothing
+// beyond the texts and boxes is written as version 1, which earlier builds read.
+inline constexpr int kVersion = 2;
 inline constexpr std::size_t kMaxBytes = 1024 * 1024;
 inline constexpr std::size_t kMaxScenes = 1000;
 // Keys of one text: more than any number the keypad is meant for, few
@@ -40,6 +44,8 @@ struct Scene {
     // The box that draws the invariant lines.
     bool invariant = false;
     bool operator==(const Scene&) const = default;
+    // Whether the scene holds anything that only version 2 can say.
+    bool NeedsVersion2() const { return !points.empty() || !chain.empty() || invariant; }
 };
 
 struct Lesson {
@@ -58,13 +64,15 @@ struct ReadResult {
 // Reads a lesson from the bytes of a file. An ASCII "/" in a text is read as
 // "／".
 ReadResult ReadLesson(std::string_view bytes);
-// The file text of a lesson (UTF-8 JSON, two-space indent, a newline at the end).
+// The file text of a lesson (UTF-8 JSON, two-space indent, a newline at the
+// end): version 1 when no scene needs version 2, else version 2.
 std::string WriteLesson(const Lesson& lesson);
 
 // The keys that type a text on the keypad, in order ("Sin", "Cos", "√", "／",
 // "-", "0".."9"), or nothing when the keypad cannot type it: a character it
 // has no key for, "Sin"/"Cos" on a curve target, or more than kMaxKeys keys.
 // `why` gets the reason then. (A "／" first is typed after a key and "CLR".)
+// The matrix's texts, a chain's and a point's are matrixTarget texts.
 std::optional<std::vector<std::string>> KeysOf(std::string_view text, bool matrixTarget,
                                                std::string* why = nullptr);
 

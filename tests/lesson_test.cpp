@@ -55,7 +55,8 @@ TEST(LessonRead, EveryFaultIsRefusedWithItsPlace) {
         {"trailing_garbage", File(Scene()) + "x", "1行"},
         {"not_an_object", "[1,2]", "ファイル全体"},
         {"no_version", R"({"title":"t","scenes":[]})", "\"version\""},
-        {"unknown_version", File(Scene(), R"("version":2,"title":"t")"), "版 2"},
+        {"unknown_version", File(Scene(), R"("version":3,"title":"t")"), "版 3"},
+        {"version_zero", File(Scene(), R"("version":0,"title":"t")"), "版 0"},
         {"version_as_text", File(Scene(), R"("version":"1","title":"t")"), "\"version\""},
         {"title_not_text", File(Scene(), R"("version":1,"title":5)"), "\"title\""},
         {"unknown_top_key", File(Scene(), R"("version":1,"title":"t","author":"x")"), "\"author\""},
@@ -150,6 +151,137 @@ TEST(LessonWrite, WhatIsWrittenReadsBackTheSameVersionFirst) {
     const auto r = ReadLesson(text);
     ASSERT_TRUE(r.lesson) << r.error;
     EXPECT_EQ(*r.lesson, l);
+}
+
+// ---- version 2: points, a chain's earlier steps, the invariant-lines box ----
+
+std::string File2(const std::string& scenes) { return File(scenes, R"("version":2,"title":"t")"); }
+
+std::string Scene2(const std::string& extra) {
+    return Scene(R"(["1","0","0","0"])", R"(["1","0","0","1"])", "{}", extra);
+}
+
+TEST(LessonReadVersion2, PointsChainAndTheInvariantBoxAreRead) {
+    const auto r = ReadLesson(File2(
+        Scene2(R"(,"points":[["2","1"],["-1/2","0"],["√2","Cos45"]])"
+               R"(,"chain":[["Cos30","-Sin30","Sin30","Cos30"],["1","0","0","-1"]])"
+               R"(,"invariant":true)") +
+        "," + Scene2("")));
+    ASSERT_TRUE(r.lesson) << r.error;
+    const lesson::Scene& s = r.lesson->scenes[0];
+    EXPECT_EQ(s.points, (std::vector<std::array<std::string, 2>>{
+                            {"2", "1"}, {"-1／2", "0"}, {"√2", "Cos45"}}))
+        << "an ASCII slash is the keypad's in a point too";
+    EXPECT_EQ(s.chain, (std::vector<std::array<std::string, 4>>{
+                           {"Cos30", "-Sin30", "Sin30", "Cos30"}, {"1", "0", "0", "-1"}}));
+    EXPECT_TRUE(s.invariant);
+    const lesson::Scene& plain = r.lesson->scenes[1];
+    EXPECT_TRUE(plain.points.empty());
+    EXPECT_TRUE(plain.chain.empty());
+    EXPECT_FALSE(plain.invariant);
+    EXPECT_FALSE(plain.NeedsVersion2());
+}
+
+TEST(LessonReadVersion2, AVersion1FileStillReadsAndVersion2TakesEverythingItDid) {
+    const std::string body = Scene() + "," + Scene(R"(["","2","√3／2","-1"])");
+    const auto one = ReadLesson(File(body));
+    const auto two = ReadLesson(File2(body));
+    ASSERT_TRUE(one.lesson) << one.error;
+    ASSERT_TRUE(two.lesson) << two.error;
+    EXPECT_EQ(*one.lesson, *two.lesson);
+}
+
+TEST(LessonReadVersion2, EveryFaultIsRefusedWithItsPlace) {
+    const Refusal cases[] = {
+        {"points_in_a_version_1_file", File(Scene2(R"(,"points":[["2","1"]])")),
+         "場面 1 の \"points\": 版 1"},
+        {"chain_in_a_version_1_file", File(Scene2(R"(,"chain":[["1","0","0","1"]])")),
+         "場面 1 の \"chain\": 版 1"},
+        {"invariant_in_a_version_1_file", File(Scene2(R"(,"invariant":false)")),
+         "場面 1 の \"invariant\": 版 1"},
+        {"four_points", File2(Scene2(R"(,"points":[["1","1"],["2","1"],["3","1"],["4","1"]])")),
+         "点が 4 つあります（3 つまで"},
+        {"points_not_a_list", File2(Scene2(R"(,"points":{"P":["1","1"]})")), "\"points\": 点の並び"},
+        {"point_of_three_texts", File2(Scene2(R"(,"points":[["1","1"],["1","2","3"]])")),
+         "\"points\" 2 番目の点: 2 つの文字列"},
+        {"point_a_number", File2(Scene2(R"(,"points":[["1",2]])")), "\"points\" 1 番目の点 2 番目"},
+        {"point_text_no_key_types", File2(Scene2(R"(,"points":[["1.5","0"]])")),
+         "1 番目の点 1 番目: \"1.5\" はキーパッドで打てません（「.」"},
+        {"point_empty", File2(Scene2(R"(,"points":[["1",""]])")), "1 番目の点 2 番目: 座標が空"},
+        {"three_earlier_steps",
+         File2(Scene2(R"(,"chain":[["1","0","0","1"],["1","0","0","1"],["1","0","0","1"]])")),
+         "前の変換が 3 つあります（2 つまで"},
+        {"chain_not_a_list", File2(Scene2(R"(,"chain":"1,0,0,1")")), "\"chain\": 行列の並び"},
+        {"chain_step_of_three_texts", File2(Scene2(R"(,"chain":[["1","0","0","1"],["1","0","0"]])")),
+         "\"chain\" 2 番目の行列: 4 つの文字列"},
+        {"chain_text_no_key_types", File2(Scene2(R"(,"chain":[["1","0","Tan30","1"]])")),
+         "\"chain\" 1 番目の行列 3 番目: \"Tan30\""},
+        {"invariant_not_a_boolean", File2(Scene2(R"(,"invariant":1)")),
+         "\"invariant\": true か false"},
+        {"unknown_field_in_version_2", File2(Scene2(R"(,"zoom":2)")), "\"zoom\""},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = ReadLesson(c.bytes);
+        EXPECT_FALSE(r.lesson);
+        EXPECT_NE(r.error.find(c.place), std::string::npos) << r.error;
+    }
+}
+
+TEST(LessonReadVersion2, TheLimitsThemselvesAndEmptyListsAreAccepted) {
+    const auto full = ReadLesson(
+        File2(Scene2(R"(,"points":[["1","1"],["2","1"],["3","1"]])"
+                     R"(,"chain":[["1","0","0","1"],["0","1","1","0"]])")));
+    ASSERT_TRUE(full.lesson) << full.error;
+    EXPECT_EQ(full.lesson->scenes[0].points.size(), lesson::kMaxPoints);
+    EXPECT_EQ(full.lesson->scenes[0].chain.size(), lesson::kMaxChain);
+    const auto empty = ReadLesson(File2(Scene2(R"(,"points":[],"chain":[],"invariant":false)")));
+    ASSERT_TRUE(empty.lesson) << empty.error;
+    EXPECT_FALSE(empty.lesson->scenes[0].NeedsVersion2());
+}
+
+TEST(LessonWriteVersion2, TheVersionWrittenIsTheLeastThatHoldsTheScenes) {
+    lesson::Scene plain;
+    plain.curve = {"1／4", "0", "-3", "0"};
+    plain.matrix = {"Cos30", "-Sin30", "Sin30", "Cos30"};
+    plain.figures = {true, true, false, false};
+    lesson::Scene withPoints = plain;
+    withPoints.points = {{"2", "1"}, {"-1／2", "0"}};
+    lesson::Scene withChain = plain;
+    withChain.chain = {{"2", "0", "0", "1"}, {"Cos60", "-Sin60", "Sin60", "Cos60"}};
+    lesson::Scene withInvariant = plain;
+    withInvariant.invariant = true;
+    lesson::Scene everything = withChain;
+    everything.points = withPoints.points;
+    everything.invariant = true;
+    struct Case {
+        const char* name;
+        std::vector<lesson::Scene> scenes;
+        int version;
+    };
+    const Case cases[] = {
+        {"plain", {plain, plain}, 1},
+        {"points", {plain, withPoints}, 2},
+        {"chain", {withChain}, 2},
+        {"invariant", {withInvariant, plain}, 2},
+        {"everything", {everything}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lesson::Lesson l;
+        l.title = c.name;
+        l.scenes = c.scenes;
+        const std::string text = lesson::WriteLesson(l);
+        EXPECT_EQ(text.rfind("{\n  \"version\": " + std::to_string(c.version) + ",", 0), 0u)
+            << text;
+        if (c.version == 1) {
+            for (const char* v2 : {"points", "chain", "invariant"})
+                EXPECT_EQ(text.find(v2), std::string::npos) << v2 << " in\n" << text;
+        }
+        const auto r = ReadLesson(text);
+        ASSERT_TRUE(r.lesson) << r.error << "\n" << text;
+        EXPECT_EQ(*r.lesson, l);
+    }
 }
 
 }  // namespace
