@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/zoom_steps.h"
+#include "lesson/scene_link.h"
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -77,7 +78,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            line.files.push_back(arg);
+            (lesson::LooksLikeLink(arg) ? line.links : line.files).push_back(arg);
+            if (!line.files.empty() && !line.links.empty()) {
+                line.error = "a lesson file and a link cannot be opened together";
+                return line;
+            }
             continue;
         }
         if (arg == "--") {
@@ -133,8 +138,12 @@ std::string VersionText() { return std::string("ichiji-henkan ") + ICHIJI_VERSIO
 
 std::string HelpText() {
     std::string text =
-        "Usage: ichiji-henkan [options] [LESSON.ichiji]\n"
+        "Usage: ichiji-henkan [options] [LESSON.ichiji | LINK]\n"
         "一次変換: linear transformations of the plane, shown on a grid.\n"
+        "\n"
+        "LESSON.ichiji opens a lesson file. LINK opens the scene of a page's link,\n"
+        "the whole address ('https://.../index.html#v=1&k=...') or the part after\n"
+        "'#'; quote it in the shell, for its '&'.\n"
         "\n"
         "Options:\n";
     for (const Option& o : kOptions) {

@@ -17,6 +17,8 @@ struct CommandLine {
     int zoom = 0;
     // Arguments that are not options (files to open), in order.
     std::vector<std::string> files;
+    // Arguments that are scenes' links ("https://…#v=1&…", "#v=1&…", "v=1&…").
+    std::vector<std::string> links;
     // Not empty: the line was refused, and this says why (one line).
     std::string error;
 };

@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     // ichiji-henkan FILE.ichiji: the lesson opens once the window is up.
     if (!line.files.empty())
         Varnok_Form->StartLesson = QFile::decodeName(QByteArray::fromStdString(line.files.front()));
+    // ichiji-henkan 'https://…/index.html#v=1&…': that scene, likewise.
+    if (!line.links.empty())
+        Varnok_Form->StartLink = QString::fromStdString(line.links.front());
 #ifdef Q_OS_WASM
     FollowPageSize(*Varnok_Form);
     InstallPageProbe(*Varnok_Form);

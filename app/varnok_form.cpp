@@ -1,6 +1,7 @@
 #include "app/varnok_form.h"
 
 #include "app/toolkit/font.h"
+#include "app/scene_link_opening.h"
 #include "app/varnok_lesson.h"
 #include "app/window_actions.h"
 
@@ -40,6 +41,7 @@ void TVarnok_Form::AfterActivation() {
     History.Reset(TakeSnapshot(false));
     RecordingSteps = true;
     if (!StartLesson.isEmpty()) OpenLessonFile(StartLesson, true);
+    if (!StartLink.isEmpty()) OpenSceneLink(*this, StartLink, true);
 }
 
 void TVarnok_Form::BtnSyuryoClick(TObject*) { Application.Terminate(); }

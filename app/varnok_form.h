@@ -248,8 +248,9 @@ public:
     std::shared_ptr<OpenLesson> Lesson;
     int SceneNo = 0;
     // A lesson named on the command line, opened right after the activation
-    // reset (which would otherwise wipe it).
+    // reset (which would otherwise wipe it); or a scene's link, likewise.
     QString StartLesson;
+    QString StartLink;
 
     // Pictures of the views (varnok_pictures.cpp).
     BuhinChecked CheckedFigures() const;

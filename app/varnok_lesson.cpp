@@ -127,6 +127,7 @@ void TVarnok_Form::ApplyScene(const lesson::Scene& scene) {
     for (std::size_t i = 0; i < 4; ++i) ApplyText(scene.matrix[i], true);
     TCheckBox* const boxes[] = {CBxBuhin1, CBxBuhin2, CBxBuhin3, CBxBuhin4};
     for (std::size_t k = 0; k < 4; ++k) boxes[k]->SetChecked(scene.figures[k]);
+    CBxInvariant->SetChecked(scene.invariant);
     RecordingSteps = recording;
 }
 
@@ -169,6 +170,7 @@ std::optional<lesson::Scene> TVarnok_Form::SceneOnScreen(QString* why) const {
     }
     scene.figures = {CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                      CBxBuhin4->Checked()};
+    scene.invariant = CBxInvariant->Checked();
     return scene;
 }
 

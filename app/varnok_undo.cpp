@@ -43,6 +43,7 @@ WindowSnapshot TVarnok_Form::TakeSnapshot(bool sceneStep) const {
     s.Target = st.TaisyoNo;
     s.Figures = {CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                  CBxBuhin4->Checked()};
+    s.Invariant = CBxInvariant->Checked();
     s.Lesson = Lesson;
     s.Scene = SceneNo;
     s.SceneStep = sceneStep;
@@ -69,6 +70,7 @@ void TVarnok_Form::RestoreSnapshot(const WindowSnapshot& s, bool withScene) {
         // Each box that changes repaints; the pass below draws the end state.
         TCheckBox* const boxes[] = {CBxBuhin1, CBxBuhin2, CBxBuhin3, CBxBuhin4};
         for (std::size_t k = 0; k < 4; ++k) boxes[k]->SetChecked(s.Figures[k]);
+        CBxInvariant->SetChecked(s.Invariant);
         Lesson = s.Lesson;
         SceneNo = s.Scene;
         ShowLessonTitle();

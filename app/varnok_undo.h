@@ -18,6 +18,7 @@ struct WindowSnapshot {
     int Target = 1;  // selected again as a fresh entry
     // Only a scene step puts these back: a commit does not touch them.
     std::array<bool, 4> Figures{};
+    bool Invariant = false;  // the invariant-lines box
     std::shared_ptr<OpenLesson> Lesson;
     int Scene = 0;
     bool SceneStep = false;  // the step that led here opened a lesson scene

@@ -1,6 +1,7 @@
 // Any bytes as a lesson file: no crash, no hang, no sanitizer report. A file
-// that is accepted holds only texts the keypad types, within the limits, each
-// one evaluates, and it survives writing and reading back unchanged.
+// that is accepted holds only texts the keypad types (points and chains too),
+// within the limits, each one evaluates, and it survives writing and reading
+// back unchanged, written as version 1 whenever no scene needs version 2.
 
 #include <cmath>
 #include <cstddef>
@@ -35,8 +36,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const lesson::Scene& s : l.scenes) {
         for (const std::string& t : s.curve) CheckText(t, false);
         for (const std::string& t : s.matrix) CheckText(t, true);
+        if (s.points.size() > lesson::kMaxPoints || s.chain.size() > lesson::kMaxChain) std::abort();
+        for (const auto& p : s.points)
+            for (const std::string& t : p) {
+                if (t.empty()) std::abort();
+                CheckText(t, true);
+            }
+        for (const auto& m : s.chain)
+            for (const std::string& t : m) CheckText(t, true);
     }
-    const lesson::ReadResult again = lesson::ReadLesson(lesson::WriteLesson(l));
+    // A version 1 file is written back as version 1 exactly when it can be.
+    bool version2 = false;
+    for (const lesson::Scene& s : l.scenes) version2 |= s.NeedsVersion2();
+    const std::string written = lesson::WriteLesson(l);
+    if ((written.find("\"version\": 2") != std::string::npos) != version2) std::abort();
+    const lesson::ReadResult again = lesson::ReadLesson(written);
     if (!again.lesson || !(*again.lesson == l)) std::abort();
     return 0;
 }

@@ -95,4 +95,36 @@ TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     EXPECT_EQ(help.back(), '\n');
 }
 
+TEST(CommandLine, LinksAreToldFromLessonFilesAndNotTakenWithOne) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<std::string> files, links;
+        const char* error;
+    } cases[] = {
+        {"a whole address", {"https://s.example/index.html#v=1&k=0,1,0,0"}, {},
+         {"https://s.example/index.html#v=1&k=0,1,0,0"}, ""},
+        {"a fragment with its hash", {"--zoom", "150", "#v=1&k=0"}, {}, {"#v=1&k=0"}, ""},
+        {"a fragment alone", {"v=1&k=0"}, {}, {"v=1&k=0"}, ""},
+        {"a file stays a file", {"/home/t/v=1.ichiji"}, {"/home/t/v=1.ichiji"}, {}, ""},
+        {"a file and a link", {"a.ichiji", "#v=1"}, {"a.ichiji"}, {"#v=1"}, "a lesson file and a link"},
+        {"a link and a file", {"#v=1", "a.ichiji", "b"}, {"a.ichiji"}, {"#v=1"},
+         "a lesson file and a link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.files, c.files);
+        EXPECT_EQ(line.links, c.links);
+        if (*c.error) {
+            EXPECT_NE(line.error.find(c.error), std::string::npos) << line.error;
+        } else {
+            EXPECT_EQ(line.error, "");
+        }
+    }
+    const std::string help = HelpText();
+    EXPECT_NE(help.find("[LESSON.ichiji | LINK]"), std::string::npos) << help;
+    EXPECT_NE(help.find("#v=1&k="), std::string::npos) << help;
+}
+
 }  // namespace
