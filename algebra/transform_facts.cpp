@@ -552,6 +552,8 @@ std::string TransformFacts::Details() const {
 
 namespace {
 
+TransformFacts FactsOf(const Matrix& m, const Curve& k);
+
 TransformFacts Compute(const std::array<std::string, 4>& curveTexts,
                        const std::array<std::string, 4>& matrixTexts, bool decimals) {
     Matrix m;
@@ -567,6 +569,10 @@ TransformFacts Compute(const std::array<std::string, 4>& curveTexts,
             for (Num& n : k) n = Decimal(n);
         }
     }
+    return FactsOf(m, k);
+}
+
+TransformFacts FactsOf(const Matrix& m, const Curve& k) {
     TransformFacts f;
     WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { DeterminantFacts(mm, ff); });
     WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { KindFacts(mm, ff); });
@@ -590,4 +596,17 @@ TransformFacts ComputeTransformFacts(const std::array<std::string, 4>& curveText
 TransformFacts ComputeTransformFactsInDecimals(const std::array<std::string, 4>& curveTexts,
                                                const std::array<std::string, 4>& matrixTexts) {
     return Compute(curveTexts, matrixTexts, true);
+}
+
+TransformFacts ComputeTransformFactsOfEntries(const std::array<std::string, 4>& curveTexts,
+                                              const std::array<ComputedEntry, 4>& matrix) {
+    Curve k;
+    {
+        ExactBudget budget(kFactBudget);
+        for (std::size_t i = 0; i < 4; ++i) k[i] = Entry(curveTexts[i]);
+        if (ExactBudget::Exhausted())
+            for (Num& n : k) n = Decimal(n);
+    }
+    auto num = [](const ComputedEntry& e) { return Num(e.Exact, e.Value, e.Magnitude); };
+    return FactsOf({num(matrix[0]), num(matrix[1]), num(matrix[2]), num(matrix[3])}, k);
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "algebra/exact_number.h"
+
 // A line through the origin that the transformation maps onto itself.
 struct InvariantLine {
     // A direction of the line for drawing (not normalised, never (0, 0)).
@@ -80,3 +82,16 @@ TransformFacts ComputeTransformFacts(const std::array<std::string, 4>& curveText
 // checked against.
 TransformFacts ComputeTransformFactsInDecimals(const std::array<std::string, 4>& curveTexts,
                                                const std::array<std::string, 4>& matrixTexts);
+
+// A matrix entry that is not an entry text but was computed (a chain's
+// product): its exact value when known, its extended value, and the size of
+// what that value was computed from (a decimal within 2^-48 of it counts as 0).
+struct ComputedEntry {
+    std::optional<ExactNumber> Exact;
+    long double Value = 0;
+    long double Magnitude = 0;
+};
+
+// The same facts for a matrix given by computed entries 11, 12, 21, 22.
+TransformFacts ComputeTransformFactsOfEntries(const std::array<std::string, 4>& curveTexts,
+                                              const std::array<ComputedEntry, 4>& matrix);

@@ -12,7 +12,14 @@ MotionPlayer::MotionPlayer(QWidget* window, DrawFrame draw)
 MotionPlayer::~MotionPlayer() { Stop(); }
 
 void MotionPlayer::Play(const Gyoretsu& target) {
-    target_ = target;
+    MotionLeg leg;
+    leg.Step = target;
+    PlayLegs({std::move(leg)});
+}
+
+void MotionPlayer::PlayLegs(std::vector<MotionLeg> legs) {
+    if (legs.empty()) return;
+    legs_ = std::move(legs);
     if (!playing_) {
         playing_ = true;
         QCoreApplication::instance()->installEventFilter(this);
@@ -20,7 +27,7 @@ void MotionPlayer::Play(const Gyoretsu& target) {
     elapsed_.start();
     timer_.SetInterval(FrameIntervalMs(window_));
     timer_.SetEnabled(true);
-    shown_ = MotionFrame(target_, 0);
+    shown_ = LegFrame(legs_.front(), 0);
     draw_(shown_);
 }
 
@@ -34,18 +41,20 @@ void MotionPlayer::Stop() {
 void MotionPlayer::Finish() {
     if (!playing_) return;
     Stop();
-    shown_ = target_;
-    draw_(target_);
+    shown_ = LegFrame(legs_.back(), 1);
+    draw_(shown_);
 }
 
 void MotionPlayer::Step() {
     if (!playing_) return;
     const qint64 ms = testClock_ ? testClock_() : elapsed_.elapsed();
-    if (ms >= kDurationMs) {
+    const qint64 total = kDurationMs * static_cast<qint64>(legs_.size());
+    if (ms >= total) {
         Finish();
         return;
     }
-    shown_ = MotionFrame(target_, static_cast<double>(ms) / kDurationMs);
+    const std::size_t leg = static_cast<std::size_t>(ms / kDurationMs);
+    shown_ = LegFrame(legs_[leg], static_cast<double>(ms % kDurationMs) / kDurationMs);
     draw_(shown_);
 }
 

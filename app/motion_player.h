@@ -4,12 +4,14 @@
 #include <functional>
 
 #include "app/toolkit/timer.h"
+#include "plane/chain_product.h"
 #include "plane/motion.h"
 
 class QWidget;
 
 // Plays the transformed view from the identity to a matrix over two seconds,
-// one frame per frame of the display. The time comes from a clock, not from
+// one frame per frame of the display; a chain's steps one after the other,
+// two seconds each, or any legs (MotionLeg), such as the way back. The time comes from a clock, not from
 // counting ticks, so a slow frame makes the next one later in the motion,
 // never the motion longer. Any key or mouse press anywhere in the program
 // ends the motion at its last frame first and is then handled as usual.
@@ -29,7 +31,9 @@ public:
 
     // Starts again from the identity (also while playing).
     void Play(const Gyoretsu& target);
-    // Jumps to the last frame, which is the matrix itself, and stops.
+    // Plays the legs one after the other (at least one), also while playing.
+    void PlayLegs(std::vector<MotionLeg> legs);
+    // Jumps to the last frame (the last leg at its end) and stops.
     void Finish();
     bool Playing() const { return playing_; }
     // The matrix of the frame on show while playing.
@@ -53,7 +57,7 @@ private:
     TTimer timer_;
     QElapsedTimer elapsed_;
     Clock testClock_;
-    Gyoretsu target_{1, 0, 0, 1};
+    std::vector<MotionLeg> legs_;
     Gyoretsu shown_{1, 0, 0, 1};
     bool playing_ = false;
 };

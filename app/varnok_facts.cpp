@@ -11,6 +11,7 @@
 #include "app/toolkit/textwindow.h"
 #include "app/varnok_form.h"
 #include "algebra/transform_facts.h"
+#include "app/chain_controller.h"
 
 namespace {
 
@@ -78,11 +79,22 @@ void TVarnok_Form::PlaceFactsControls(double zoom) {
 }
 
 void TVarnok_Form::ShowFacts() {
-    const TransformFacts facts = ComputeTransformFacts(
-        {LblKeisuA->Text(), LblKeisuB->Text(), LblKeisuC->Text(), LblKeisuD->Text()},
-        {LblSeibun11->Text(), LblSeibun12->Text(), LblSeibun21->Text(), LblSeibun22->Text()});
-    LblFacts->SetText(facts.SummaryLine());
-    FactsText = facts.Details();
+    const std::array<std::string, 4> curve = {LblKeisuA->Text(), LblKeisuB->Text(),
+                                              LblKeisuC->Text(), LblKeisuD->Text()};
+    const std::array<std::string, 4> matrix = {LblSeibun11->Text(), LblSeibun12->Text(),
+                                               LblSeibun21->Text(), LblSeibun22->Text()};
+    // With a chain: its steps, their product and the product's facts.
+    TransformFacts facts;
+    if (ChainPart && ChainPart->InUse()) {
+        ChainFacts chain = ChainPart->Facts(curve, matrix);
+        LblFacts->SetText(chain.SummaryLine());
+        FactsText = chain.Details();
+        facts = std::move(chain.Facts);
+    } else {
+        facts = ComputeTransformFacts(curve, matrix);
+        LblFacts->SetText(facts.SummaryLine());
+        FactsText = facts.Details();
+    }
     if (FactsWindow && FactsWindow->isVisible()) FactsWindow->SetText(FactsText);
     InvariantLines.clear();
     for (const InvariantLine& line : facts.Lines) InvariantLines.push_back({line.dx, line.dy});

@@ -1,5 +1,6 @@
 #include "app/varnok_form.h"
 
+#include "app/chain_controller.h"
 #include "app/toolkit/font.h"
 #include "app/scene_link_opening.h"
 #include "app/varnok_lesson.h"
@@ -17,6 +18,7 @@ TVarnok_Form::TVarnok_Form() {
     CreateControls();
     CreateFactsControls();
     BuildTargetTable();
+    ChainPart = new ChainController(*this);
     Actions = new WindowActionHandler(*this);
     UpdateExtent();
     OnCreate = [this](TObject* s) { FormCreate(s); };

@@ -24,6 +24,7 @@ class TGroupBox;
 class WindowActionHandler;
 class KeyListWindow;
 class MotionPlayer;
+class ChainController;
 class IVectorSink;
 class QImage;
 struct Gyoretsu;
@@ -211,6 +212,14 @@ public:
     void DrawTransformedView(const Gyoretsu& m);
     // Made on the first play; a child of the window.
     MotionPlayer* Motion = nullptr;
+    // Plays the way back: from the matrix (after all steps of a chain) to the
+    // identity, the last step first.
+    void PlayMotionBackClick(TObject* Sender);
+    // The matrix the transformed view shows when no motion plays: the
+    // product of a chain's steps, or the stored matrix.
+    Gyoretsu DrawnMatrix() const;
+    // A chain of transformations (app/chain_controller.h); a child of the window.
+    ChainController* ChainPart = nullptr;
     // The facts of the committed entries, after every commit.
     void ShowFacts();
     void BtnDetailsClick(TObject* Sender);

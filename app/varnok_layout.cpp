@@ -12,6 +12,7 @@
 #include "app/toolkit/groupbox.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/speedbutton.h"
+#include "app/chain_controller.h"
 #include "app/varnok_form.h"
 
 namespace {
@@ -270,6 +271,7 @@ void TVarnok_Form::PlaceControls(double zoom) {
             row.control);
     }
     PlaceFactsControls(zoom);
+    if (ChainPart) ChainPart->Place(zoom);
 }
 
 void TVarnok_Form::CreateControls() {

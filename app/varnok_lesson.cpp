@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include "app/chain_controller.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/label.h"
@@ -122,12 +123,33 @@ void TVarnok_Form::ApplyScene(const lesson::Scene& scene) {
     const bool recording = RecordingSteps;
     RecordingSteps = false;
     st.InpChu = false;
+    // A scene's chain comes after its texts: until then each commit is drawn
+    // and described as a single matrix.
+    ChainPart->SetEarlier({});
     Taisyo[0].Button->click();
     for (std::size_t i = 0; i < 4; ++i) ApplyText(scene.curve[i], false);
     for (std::size_t i = 0; i < 4; ++i) ApplyText(scene.matrix[i], true);
     TCheckBox* const boxes[] = {CBxBuhin1, CBxBuhin2, CBxBuhin3, CBxBuhin4};
     for (std::size_t k = 0; k < 4; ++k) boxes[k]->SetChecked(scene.figures[k]);
     CBxInvariant->SetChecked(scene.invariant);
+    if (!scene.chain.empty()) {
+        // Each earlier step as its commits would have stored it.
+        std::vector<ChainStep> steps;
+        for (const std::array<std::string, 4>& texts : scene.chain) {
+            ChainStep step;
+            float* const singles[] = {&step.Singles.Seibun11, &step.Singles.Seibun12,
+                                      &step.Singles.Seibun21, &step.Singles.Seibun22};
+            for (std::size_t i = 0; i < 4; ++i) {
+                *singles[i] = AtaiHyoka(texts[i]);
+                step.Texts[i] = *singles[i] == 0 ? "0" : texts[i];
+            }
+            steps.push_back(std::move(step));
+        }
+        if (ChainPart->SetEarlier(std::move(steps))) {
+            ShowFacts();
+            PaintBoxPaint(this);
+        }
+    }
     RecordingSteps = recording;
 }
 
@@ -171,6 +193,17 @@ std::optional<lesson::Scene> TVarnok_Form::SceneOnScreen(QString* why) const {
     scene.figures = {CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                      CBxBuhin4->Checked()};
     scene.invariant = CBxInvariant->Checked();
+    for (const ChainStep& step : s.Chain) {
+        for (const std::string& text : step.Texts) {
+            std::string reason;
+            if (!lesson::KeysOf(text, true, &reason)) {
+                *why = QStringLiteral("「%1」は授業ファイルに書けません（%2）")
+                           .arg(Utf8(text), Utf8(reason));
+                return std::nullopt;
+            }
+        }
+        scene.chain.push_back(step.Texts);
+    }
     return scene;
 }
 

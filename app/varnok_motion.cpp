@@ -1,3 +1,4 @@
+#include "app/chain_controller.h"
 #include "app/motion_player.h"
 #include "app/toolkit/checkbox.h"
 #include "app/varnok_form.h"
@@ -13,13 +14,25 @@ Gyoretsu TVarnok_Form::StateMatrix() const {
 }
 
 Gyoretsu TVarnok_Form::ShownMatrix() const {
-    return Motion && Motion->Playing() ? Motion->Shown() : StateMatrix();
+    return Motion && Motion->Playing() ? Motion->Shown() : DrawnMatrix();
 }
+
+Gyoretsu TVarnok_Form::DrawnMatrix() const { return ChainPart->DrawnMatrix(StateMatrix()); }
 
 void TVarnok_Form::PlayMotionClick(TObject*) {
     if (!Motion)
         Motion = new MotionPlayer(this, [this](const Gyoretsu& m) { DrawTransformedView(m); });
-    Motion->Play(StateMatrix());
+    // A chain plays its steps one after the other, each as a single matrix.
+    if (ChainPart->InUse())
+        Motion->PlayLegs(ChainLegs(ChainPart->Chain().Singles(StateMatrix()), false));
+    else
+        Motion->Play(StateMatrix());
+}
+
+void TVarnok_Form::PlayMotionBackClick(TObject*) {
+    if (!Motion)
+        Motion = new MotionPlayer(this, [this](const Gyoretsu& m) { DrawTransformedView(m); });
+    Motion->PlayLegs(ChainLegs(ChainPart->Chain().Singles(StateMatrix()), true));
 }
 
 bool TVarnok_Form::MotionPlaying() const { return Motion && Motion->Playing(); }

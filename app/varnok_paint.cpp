@@ -2,7 +2,9 @@
 #include "app/varnok_form.h"
 #include "plane/figures.h"
 #include "plane/grid.h"
+#include "plane/chain_product.h"
 #include "plane/repaint.h"
+#include "app/chain_controller.h"
 
 // The repaint pass: both views whole, from the state as it stands. It draws
 // straight onto the paint boxes' images, also outside a paint request; a box
@@ -20,6 +22,12 @@ void TVarnok_Form::Kyokusen_Dsp(float a, float b, float c, float d) {
     const Gyoretsu m = ShownMatrix();
     const BuhinChecked checked{CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                                CBxBuhin4->Checked()};
+    // With a chain the source view shows the plane as the earlier steps leave it.
+    if (const std::optional<Gyoretsu> before = ChainPart->SourceMatrix()) {
+        ::DrawChainViews(*PaintBox1, *PaintBox2, st.ZahyoHaba, *before, m, st.Buhin, checked, a,
+                         b, c, d, ShownInvariantLines());
+        return;
+    }
     ::Kyokusen_Dsp(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, a, b, c, d,
                    ShownInvariantLines());
 }

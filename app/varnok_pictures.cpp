@@ -7,6 +7,8 @@
 #include "app/toolkit/message.h"
 #include "app/toolkit/picturefile.h"
 #include "app/varnok_form.h"
+#include "app/chain_controller.h"
+#include "plane/chain_product.h"
 #include "plane/grid.h"
 #include "plane/repaint.h"
 #include "plane/svg_writer.h"
@@ -57,15 +59,19 @@ void TVarnok_Form::DrawPictureViews(IVectorSink& first, IVectorSink& second,
     NoSink none;
     VectorPaintBox v1(transformedOnly ? none : first, kPictureView, kPictureView);
     VectorPaintBox v2(second, kPictureView, kPictureView);
-    const Gyoretsu m = StateMatrix();
+    const Gyoretsu m = DrawnMatrix();
     if (transformedOnly) {
         ::DrawGrid(v2, v1, st.ZahyoHaba);
         ::DrawTransformedHalf(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), st.KeisuA,
                               st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
     } else {
         ::ZahyoHeimen_Draw(v1, v2, st.ZahyoHaba);
-        ::Kyokusen_Dsp(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), st.KeisuA, st.KeisuB,
-                       st.KeisuC, st.KeisuD, ShownInvariantLines());
+        if (const std::optional<Gyoretsu> before = ChainPart->SourceMatrix())
+            ::DrawChainViews(v1, v2, st.ZahyoHaba, *before, m, st.Buhin, CheckedFigures(),
+                             st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
+        else
+            ::Kyokusen_Dsp(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), st.KeisuA,
+                           st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
     }
     v1.Flush();
     v2.Flush();

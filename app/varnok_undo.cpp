@@ -1,6 +1,7 @@
 // Undo and redo of commits and lesson scenes.
 #include "app/varnok_undo.h"
 
+#include "app/chain_controller.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/label.h"
 #include "app/varnok_form.h"
@@ -40,6 +41,7 @@ WindowSnapshot TVarnok_Form::TakeSnapshot(bool sceneStep) const {
         if (i >= 4) s.Mirrors[i - 4] = Taisyo[i].Mirror->Text();
     }
     s.Equation = LblSiki->Text();
+    s.Chain = ChainPart->Chain().Earlier();
     s.Target = st.TaisyoNo;
     s.Figures = {CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                  CBxBuhin4->Checked()};
@@ -75,6 +77,7 @@ void TVarnok_Form::RestoreSnapshot(const WindowSnapshot& s, bool withScene) {
         SceneNo = s.Scene;
         ShowLessonTitle();
     }
+    ChainPart->SetEarlier(s.Chain);
     ShowFacts();  // of the matrix put back, and its invariant lines
     PaintBoxPaint(this);
 }

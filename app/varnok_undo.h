@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/transform_chain.h"
+
 struct OpenLesson;
 
 struct WindowSnapshot {
@@ -15,6 +17,8 @@ struct WindowSnapshot {
     std::array<std::string, 8> Values;   // the targets' labels
     std::array<std::string, 4> Mirrors;  // the matrix display
     std::string Equation;
+    // The earlier steps of a chain of transformations (none without one).
+    std::vector<ChainStep> Chain;
     int Target = 1;  // selected again as a fresh entry
     // Only a scene step puts these back: a commit does not touch them.
     std::array<bool, 4> Figures{};

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "app/chain_controller.h"
 #include "app/toolkit/popupmenu.h"
 #include "app/varnok_form.h"
 #include "app/zoom_steps.h"
@@ -146,9 +147,25 @@ const std::vector<WindowAction>& WindowActions() {
          [](F& f) { f.ZoomReset(); },
          MenuPlace::View,
          [](const F& f) { return f.Zoom() != 100; }},
+        // A chain of transformations: the committed matrix becomes a step
+        // and the next one starts at the identity.
+        {"continue-chain",
+         "この変換のあとに続ける",
+         {"Ctrl+K"},
+         [](F& f) { f.ChainPart->Continue(); },
+         MenuPlace::View,
+         [](const F& f) { return f.ChainPart->CanContinue(); }},
+        {"stop-chain",
+         "続けるのをやめる",
+         {"Ctrl+Shift+K"},
+         [](F& f) { f.ChainPart->Stop(); },
+         MenuPlace::View,
+         [](const F& f) { return f.ChainPart->InUse(); }},
         // The transformation as motion, and pictures for worksheets.
         {"play-motion", "動かして見せる", {"P"}, [](F& f) { f.PlayMotionClick(&f); },
          MenuPlace::View},
+        {"play-motion-back", "逆向きに動かして見せる", {"Shift+P"},
+         [](F& f) { f.PlayMotionBackClick(&f); }, MenuPlace::View},
         {"copy-picture", "図をコピー", {"Ctrl+C"}, [](F& f) { f.CopyPictureClick(); },
          MenuPlace::Picture},
         {"save-picture", "図を保存…", {"Ctrl+E"}, [](F& f) { f.SavePictureClick(false); },

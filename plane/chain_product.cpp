@@ -1,0 +1,67 @@
+#include "plane/chain_product.h"
+
+#include <algorithm>
+#include <array>
+
+#include "entry/extended.h"
+#include "plane/mapping.h"
+#include "plane/motion.h"
+
+namespace {
+
+using extended::Add;
+using extended::Mul;
+
+// A matrix of extended values, not yet rounded.
+using Wide = std::array<long double, 4>;
+
+Wide Widen(const Gyoretsu& m) { return {m.Seibun11, m.Seibun12, m.Seibun21, m.Seibun22}; }
+
+// x·y. With y made of singles the products are exact in the extended format.
+Wide Times(const Wide& x, const Wide& y) {
+    return {Add(Mul(x[0], y[0]), Mul(x[1], y[2])), Add(Mul(x[0], y[1]), Mul(x[1], y[3])),
+            Add(Mul(x[2], y[0]), Mul(x[3], y[2])), Add(Mul(x[2], y[1]), Mul(x[3], y[3]))};
+}
+
+}  // namespace
+
+Gyoretsu ProductOfSteps(std::span<const Gyoretsu> steps) {
+    if (steps.empty()) return {1, 0, 0, 1};
+    if (steps.size() == 1) return steps.front();
+    // The later step on the left; only the whole product is rounded.
+    Wide p = Widen(steps.front());
+    for (std::size_t i = 1; i < steps.size(); ++i) p = Times(Widen(steps[i]), p);
+    return {ToSingle(p[0]), ToSingle(p[1]), ToSingle(p[2]), ToSingle(p[3])};
+}
+
+Gyoretsu LegFrame(const MotionLeg& leg, double t) {
+    // The end of a leg forwards is the step itself, as a single matrix's last
+    // frame is the matrix.
+    const Gyoretsu frame =
+        !leg.Backwards && t >= 1 ? leg.Step : MotionFrame(leg.Step, leg.Backwards ? 1 - t : t);
+    if (leg.Before.empty()) return frame;
+    std::vector<Gyoretsu> steps = leg.Before;
+    steps.push_back(frame);
+    return ProductOfSteps(steps);
+}
+
+std::vector<MotionLeg> ChainLegs(std::span<const Gyoretsu> steps, bool backwards) {
+    std::vector<MotionLeg> legs;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        MotionLeg leg;
+        leg.Before.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(i));
+        leg.Step = steps[i];
+        leg.Backwards = backwards;
+        legs.push_back(std::move(leg));
+    }
+    if (backwards) std::reverse(legs.begin(), legs.end());
+    return legs;
+}
+
+void DrawChainViews(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba,
+                    const Gyoretsu& before, const Gyoretsu& m, const FigureTables& t,
+                    const BuhinChecked& checked, float a, float b, float c, float d,
+                    std::span<const InvariantDirection> invariant) {
+    DrawTransformedHalf(PaintBox1, PaintBox1, ZahyoHaba, before, t, checked, a, b, c, d, invariant);
+    DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d, invariant);
+}

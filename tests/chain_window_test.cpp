@@ -1,0 +1,358 @@
+// The chain of transformations in the real window: built by its keys and by
+// the views' menu, drawn by the repaint pass (the source view as the earlier
+// steps leave the plane, the transformed view after all steps), described by
+// the facts line, kept by undo and by lesson scenes, and played as motion.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "app/chain_controller.h"
+#include "app/motion_player.h"
+#include "app/toolkit/elidedlabel.h"
+#include "app/toolkit/paintbox.h"
+#include "tests/support/form_fixture.h"
+
+namespace {
+
+const char* const kRot30 = "Cos 3 0 決定 - Sin 3 0 決定 Sin 3 0 決定 Cos 3 0 決定";
+const char* const kRot60 = "Cos 6 0 決定 - Sin 6 0 決定 Sin 6 0 決定 Cos 6 0 決定";
+const char* const kRot90 = "Cos 9 0 決定 - Sin 9 0 決定 Sin 9 0 決定 Cos 9 0 決定";
+
+class ChainWindow : public FormFixture {
+protected:
+    qint64 now = 0;
+
+    void SetUp() override {
+        FormFixture::SetUp();
+        // Every figure on the views, so that a wrong matrix shows everywhere.
+        for (TCheckBox* b : {form->CBxBuhin1, form->CBxBuhin2, form->CBxBuhin3})
+            Click(b);
+    }
+    // Types the four matrix entries, starting at 11.
+    void Matrix(const char* keys) {
+        Click(form->SbnSeibun11);
+        Type(keys);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : static_cast<QWidget*>(form),
+                        key, mods);
+    }
+    void Continue() { Key(Qt::Key_K, Qt::ControlModifier); }
+    void Stop() { Key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier); }
+    QImage Source() const { return form->PaintBox1->Image().copy(); }
+    QImage Transformed() const { return form->PaintBox2->Image().copy(); }
+    std::string FactsLine() const { return form->LblFacts->Text(); }
+    std::vector<std::string> MatrixTexts() const {
+        return {form->LblSeibun11->Text(), form->LblSeibun12->Text(), form->LblSeibun21->Text(),
+                form->LblSeibun22->Text()};
+    }
+    // The transformed view of a matrix typed alone, the chain put aside and
+    // then back by undo.
+    QImage TypedAlone(const char* keys) {
+        const bool chained = form->ChainPart->InUse();
+        if (chained) Stop();
+        Matrix(keys);
+        const QImage typed = Transformed();
+        for (int i = 0; i < 4 + (chained ? 1 : 0); ++i) form->Undo();
+        return typed;
+    }
+    void Play(bool back) {
+        now = 0;
+        Key(Qt::Key_P, back ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_TRUE(form->MotionPlaying());
+        form->Motion->SetClockForTesting([this] { return now; });
+    }
+    void At(qint64 ms) {
+        now = ms;
+        form->Motion->Step();
+    }
+};
+
+TEST_F(ChainWindow, WithoutAChainNothingIsAddedAndStoppingDoesNothing) {
+    const QImage source = Source(), transformed = Transformed();
+    const std::string facts = FactsLine();
+    const std::size_t added = form->AddedControls.size();
+    Stop();
+    EXPECT_FALSE(form->ChainPart->InUse());
+    EXPECT_EQ(form->ChainPart->SourceCaption(), nullptr) << "no caption exists before a chain";
+    EXPECT_EQ(form->AddedControls.size(), added);
+    EXPECT_FALSE(form->CanUndo()) << "stopping without a chain is no step";
+    EXPECT_EQ(Source(), source);
+    EXPECT_EQ(Transformed(), transformed);
+    EXPECT_EQ(FactsLine(), facts);
+}
+
+// Ctrl+K takes the committed matrix as A and starts B at the identity: the
+// source view is then exactly the transformed view of A alone, and so is the
+// transformed view while B is the identity.
+TEST_F(ChainWindow, ContinuingTakesTheCommittedMatrixAndStartsTheNextAtTheIdentity) {
+    const QImage plainSource = Source();
+    Matrix(kRot30);
+    const QImage underA = Transformed();
+    ASSERT_NE(underA, plainSource);
+    // An entry in progress gives way to the committed matrix.
+    Type("T5 7");
+    Continue();
+    ASSERT_TRUE(form->ChainPart->InUse());
+    ASSERT_EQ(form->ChainPart->Chain().Earlier().size(), 1u);
+    EXPECT_EQ(form->ChainPart->Chain().Earlier()[0].Texts,
+              (std::array<std::string, 4>{"Cos30", "-Sin30", "Sin30", "Cos30"}));
+    EXPECT_EQ(MatrixTexts(), (std::vector<std::string>{"1", "0", "0", "1"}));
+    EXPECT_EQ(form->LblHyoji11->Text(), "1");
+    EXPECT_EQ(form->LblHyoji12->Text(), "0");
+    EXPECT_EQ(form->st.Seibun11, 1);
+    EXPECT_EQ(form->st.Seibun21, 0);
+    EXPECT_EQ(Highlighted(), 5);
+    EXPECT_EQ(Source(), underA);
+    EXPECT_EQ(Transformed(), underA);
+    EXPECT_EQ(form->ChainPart->SourceCaption()->Text(), "変換元：A で移したあと");
+    EXPECT_TRUE(form->ChainPart->SourceCaption()->isVisible());
+    EXPECT_EQ(FactsLine().rfind("A=(√3／2, -1／2; 1／2, √3／2), B=(1, 0; 0, 1), BA=(√3／2, -1／2; "
+                                "1／2, √3／2)（AB=BA）　行列式 1",
+                                0),
+              0u)
+        << FactsLine();
+}
+
+// A rotation by 30° and then by 60° draws, pixel for pixel, the rotation by
+// 90° typed on the keypad, and the facts say so exactly.
+TEST_F(ChainWindow, TwoRotationsDrawTheRotationByTheSumTypedOnTheKeypad) {
+    Matrix(kRot30);
+    const QImage underA = Transformed();
+    Continue();
+    Matrix(kRot60);
+    EXPECT_EQ(Source(), underA);
+    const QImage chained = Transformed();
+    EXPECT_EQ(chained, TypedAlone(kRot90));
+    EXPECT_EQ(chained, TypedAlone("0 決定 - 1 決定 1 決定 0 決定"));
+    ASSERT_TRUE(form->ChainPart->InUse()) << "the undo brought the chain back";
+    EXPECT_EQ(Transformed(), chained);
+    EXPECT_NE(FactsLine().find("BA=(0, -1; 1, 0)（AB=BA）　"), std::string::npos) << FactsLine();
+    EXPECT_NE(FactsLine().find("原点のまわりの 90° 回転"), std::string::npos) << FactsLine();
+    EXPECT_NE(form->FactsText.find("逆行列　(0, 1; -1, 0)"), std::string::npos) << form->FactsText;
+    EXPECT_EQ(form->ChainPart->TransformedCaption()->Text(), "変換後：BA で移したあと（B を入力）");
+}
+
+// Two reflections: the order matters, and the facts line says AB≠BA.
+TEST_F(ChainWindow, TwoReflectionsMakeAQuarterTurnAndTheOtherOrderDiffers) {
+    Matrix("1 決定 0 決定 0 決定 - 1 決定");
+    Continue();
+    Matrix("0 決定 1 決定 1 決定 0 決定");
+    EXPECT_NE(FactsLine().find("BA=(0, -1; 1, 0), AB=(0, 1; -1, 0)（AB≠BA）"), std::string::npos)
+        << FactsLine();
+    EXPECT_EQ(Transformed(), TypedAlone("0 決定 - 1 決定 1 決定 0 決定"));
+}
+
+// Up to three steps; the third Ctrl+K is refused, and the menu greys it.
+TEST_F(ChainWindow, AChainGrowsToThreeStepsAndNoFurther) {
+    Matrix("2 決定 0 決定 0 決定 1 決定");
+    Continue();
+    const QImage underA = Transformed();
+    Matrix("1 決定 1 決定 0 決定 1 決定");
+    const QImage underBA = Transformed();
+    Continue();
+    EXPECT_EQ(Source(), underBA);
+    EXPECT_NE(Source(), underA);
+    Matrix("0 決定 1 決定 1 決定 0 決定");
+    EXPECT_EQ(form->ChainPart->SourceCaption()->Text(), "変換元：BA で移したあと");
+    EXPECT_EQ(form->ChainPart->TransformedCaption()->Text(), "変換後：CBA で移したあと（C を入力）");
+    EXPECT_FALSE(form->ChainPart->CanContinue());
+    const std::vector<std::string> texts = MatrixTexts();
+    Continue();
+    EXPECT_EQ(form->ChainPart->Chain().Earlier().size(), 2u);
+    EXPECT_EQ(MatrixTexts(), texts);
+    EXPECT_NE(FactsLine().find("CBA=(0, 1; 2, 1), ABC=(2, 2; 1, 0)（ABC≠CBA）"), std::string::npos)
+        << FactsLine();
+    EXPECT_EQ(Transformed(), TypedAlone("0 決定 1 決定 2 決定 1 決定"));
+}
+
+// Ctrl+Shift+K drops the earlier steps and keeps the matrix being entered;
+// each change of the chain is one undo step, and undo goes back to a single
+// matrix with every pixel and text of before.
+TEST_F(ChainWindow, StoppingKeepsTheMatrixAndUndoGoesBackToASingleMatrix) {
+    const QImage plainSource = Source();
+    Matrix(kRot30);
+    const QImage single = Transformed();
+    const std::string singleFacts = FactsLine();
+    Continue();
+    Matrix("1 決定 1 決定 0 決定 1 決定");
+    const QImage chained = Transformed();
+    Stop();
+    EXPECT_FALSE(form->ChainPart->InUse());
+    EXPECT_FALSE(form->ChainPart->SourceCaption()->isVisible());
+    EXPECT_EQ(MatrixTexts(), (std::vector<std::string>{"1", "1", "0", "1"}));
+    EXPECT_EQ(Source(), plainSource);
+    const QImage shearAlone = Transformed();
+    EXPECT_NE(shearAlone, chained);
+    EXPECT_EQ(FactsLine().find("A="), std::string::npos);
+
+    form->Undo();  // the stop
+    EXPECT_TRUE(form->ChainPart->InUse());
+    EXPECT_EQ(Transformed(), chained);
+    for (int i = 0; i < 4; ++i) form->Undo();  // the shear's four commits
+    EXPECT_EQ(MatrixTexts(), (std::vector<std::string>{"1", "0", "0", "1"}));
+    EXPECT_EQ(Transformed(), single);
+    form->Undo();  // the Ctrl+K
+    EXPECT_FALSE(form->ChainPart->InUse());
+    EXPECT_FALSE(form->ChainPart->SourceCaption()->isVisible());
+    EXPECT_EQ(MatrixTexts(), (std::vector<std::string>{"Cos30", "-Sin30", "Sin30", "Cos30"}));
+    EXPECT_EQ(Source(), plainSource);
+    EXPECT_EQ(Transformed(), single);
+    EXPECT_EQ(FactsLine(), singleFacts);
+    form->Redo();
+    EXPECT_TRUE(form->ChainPart->InUse());
+    EXPECT_EQ(Source(), single);
+}
+
+// Both views' menu offers the two entries; the stop is greyed without a chain.
+TEST_F(ChainWindow, TheViewsMenuBuildsAndStopsAChain) {
+    auto open = [](QWidget* view, const QString& choose) {
+        QStringList entries;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            QAction* chosen = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                entries << a->text() + (a->isEnabled() ? "" : " (off)");
+                if (!choose.isEmpty() && a->text().startsWith(choose)) chosen = a;
+            }
+            if (chosen)
+                menu->setActiveAction(chosen), QTest::keyClick(menu, Qt::Key_Return);
+            else
+                menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, view->rect().center(),
+                                view->mapToGlobal(view->rect().center()));
+        QApplication::sendEvent(view, &event);
+        return entries;
+    };
+    Matrix(kRot30);
+    const QStringList before = open(form->PaintBox2, QStringLiteral("この変換のあとに続ける"));
+    EXPECT_TRUE(before.contains(QStringLiteral("この変換のあとに続ける\tCtrl+K")));
+    EXPECT_TRUE(before.contains(QStringLiteral("続けるのをやめる\tCtrl+Shift+K (off)")));
+    EXPECT_TRUE(before.contains(QStringLiteral("逆向きに動かして見せる\tShift+P")));
+    ASSERT_TRUE(form->ChainPart->InUse());
+    const QStringList during = open(form->PaintBox1, QStringLiteral("続けるのをやめる"));
+    EXPECT_TRUE(during.contains(QStringLiteral("続けるのをやめる\tCtrl+Shift+K")));
+    EXPECT_FALSE(form->ChainPart->InUse());
+}
+
+// P plays the steps one after the other: A from the identity, then B after
+// A, ending on the normal picture. Shift+P plays the way back to the
+// identity, the last step first.
+TEST_F(ChainWindow, TheMotionPlaysTheStepsInTurnAndShiftPTheWayBack) {
+    const QImage identity = Transformed();
+    Matrix(kRot30);
+    const QImage underA = Transformed();
+    Continue();
+    Matrix(kRot60);
+    const QImage normal = Transformed();
+    const QImage source = Source();
+
+    Play(false);
+    EXPECT_EQ(Transformed(), identity);
+    At(1000);
+    EXPECT_NE(Transformed(), identity);
+    EXPECT_NE(Transformed(), underA);
+    At(2000);
+    EXPECT_EQ(Transformed(), underA) << "the first step ends where A alone leaves the plane";
+    EXPECT_TRUE(form->MotionPlaying());
+    At(3000);
+    EXPECT_NE(Transformed(), underA);
+    EXPECT_NE(Transformed(), normal);
+    At(4000);
+    EXPECT_FALSE(form->MotionPlaying());
+    EXPECT_EQ(Transformed(), normal);
+    EXPECT_EQ(Source(), source) << "the source view stays as it is";
+
+    Play(true);
+    EXPECT_EQ(Transformed(), normal);
+    At(2000);
+    EXPECT_EQ(Transformed(), underA);
+    At(4000);
+    EXPECT_FALSE(form->MotionPlaying());
+    EXPECT_EQ(Transformed(), identity);
+    EXPECT_EQ(Source(), source);
+    // The next repaint shows the plane where the matrix sends it again.
+    form->PaintBoxPaint(form);
+    EXPECT_EQ(Transformed(), normal);
+}
+
+TEST_F(ChainWindow, ShiftPWithoutAChainEndsOnTheIdentityPicture) {
+    const QImage identity = Transformed();
+    Matrix("2 決定 1 決定 3 決定 - 1 決定");
+    const QImage normal = Transformed();
+    Play(true);
+    EXPECT_EQ(Transformed(), normal);
+    At(1000);
+    EXPECT_NE(Transformed(), normal);
+    EXPECT_NE(Transformed(), identity);
+    At(2000);
+    EXPECT_FALSE(form->MotionPlaying());
+    EXPECT_EQ(Transformed(), identity);
+}
+
+// A lesson scene applies its chain after its texts and the screen gives it
+// back; a scene without a chain ends one.
+TEST_F(ChainWindow, ALessonSceneCarriesItsChainBothWays) {
+    Matrix(kRot30);
+    const QImage underA = Transformed();
+    Continue();
+    Matrix(kRot60);
+    const QImage chained = Transformed();
+    QString why;
+    const std::optional<lesson::Scene> scene = form->SceneOnScreen(&why);
+    ASSERT_TRUE(scene) << why.toStdString();
+    ASSERT_EQ(scene->chain.size(), 1u);
+    EXPECT_EQ(scene->chain[0], (std::array<std::string, 4>{"Cos30", "-Sin30", "Sin30", "Cos30"}));
+    EXPECT_EQ(scene->matrix, (std::array<std::string, 4>{"Cos60", "-Sin60", "Sin60", "Cos60"}));
+
+    lesson::Scene plain = *scene;
+    plain.chain.clear();
+    form->ApplyScene(plain);
+    EXPECT_FALSE(form->ChainPart->InUse());
+    EXPECT_NE(Transformed(), chained);
+
+    form->ApplyScene(*scene);
+    EXPECT_TRUE(form->ChainPart->InUse());
+    EXPECT_EQ(Source(), underA);
+    EXPECT_EQ(Transformed(), chained);
+    EXPECT_NE(FactsLine().find("BA=(0, -1; 1, 0)"), std::string::npos) << FactsLine();
+}
+
+// Zoomed, the captions grow with the layout and cover none of its controls.
+TEST_F(ChainWindow, TheCaptionsStandOverTheViewsAtEveryZoom) {
+    Matrix(kRot30);
+    Continue();
+    for (int zoom : {100, 150, 200}) {
+        SCOPED_TRACE(zoom);
+        ASSERT_TRUE(form->SetZoom(zoom));
+        QApplication::processEvents();
+        for (TLabel* caption :
+             {form->ChainPart->SourceCaption(), form->ChainPart->TransformedCaption()}) {
+            EXPECT_TRUE(caption->isVisible());
+            for (QWidget* w : form->Client()->findChildren<QWidget*>()) {
+                if (w == caption || w->parentWidget() != form->Client() || !w->isVisible())
+                    continue;
+                EXPECT_FALSE(w->geometry().intersects(caption->geometry()))
+                    << w->metaObject()->className();
+            }
+        }
+        EXPECT_LE(form->ChainPart->SourceCaption()->geometry().bottom(),
+                  form->PaintBox1->geometry().top());
+        EXPECT_EQ(form->ChainPart->SourceCaption()->geometry().left(),
+                  form->PaintBox1->geometry().left());
+    }
+}
+
+}  // namespace
