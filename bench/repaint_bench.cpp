@@ -5,7 +5,10 @@
 // at zoom 100 % (420 x 420 views) and 200 % (840 x 840 device pixels, pens
 // twice as wide). The program ends with one line per scene and zoom:
 // pass/plain <scene> <zoom>%: <ratio of the medians>. The first two scenes
-// have the invariant lines off, the third has them on.
+// have the invariant lines off, the third has them on. Beside it, the pass
+// with a chain of three rotations by 30° (the product computed from the
+// steps, the source view drawn after the two earlier ones) against the pass
+// of the rotation by 90° alone: chain/single <zoom>%: <ratio of the medians>.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "app/toolkit/paintbox.h"
+#include "plane/chain_product.h"
 #include "plane/figures.h"
 #include "plane/grid.h"
 #include "plane/repaint.h"
@@ -88,6 +92,23 @@ struct Surfaces {
 };
 
 constexpr int kZooms[] = {100, 200};
+
+// The chain: three rotations by 30°, each step's singles as committed.
+const Gyoretsu kRotation30{kCos30, -kSin30, kSin30, kCos30};
+const Gyoretsu kChain[] = {kRotation30, kRotation30, kRotation30};
+const Scene kQuarterTurn{"rotation90", {0, -1, 1, 0}, 0.25f, 0, -3, 0, {}};
+
+void ChainPass(Surfaces& s) {
+    // What the window does for a pass with a chain: the two products, then
+    // both views drawn.
+    const Gyoretsu before = ProductOfSteps(std::span(kChain, 2));
+    const Gyoretsu m = ProductOfSteps(kChain);
+    ZahyoHeimen_Draw(s.box1, s.box2, kHaba);
+    DrawChainViews(s.box1, s.box2, kHaba, before, m, s.tables, kAll, kQuarterTurn.a, kQuarterTurn.b,
+                   kQuarterTurn.c, kQuarterTurn.d);
+    s.box1.QtCanvas().Flush();
+    s.box2.QtCanvas().Flush();
+}
 Surfaces* surfaces[2] = {nullptr, nullptr};
 
 // Each iteration draws the scene once by the pass and once by the plain
@@ -119,6 +140,34 @@ void BM_Repaint(benchmark::State& state) {
     state.counters["plain_us"] =
         benchmark::Counter(plain * 1e6, benchmark::Counter::kAvgIterations);
 }
+
+// The pass with the chain and the pass of its product alone, alternating as
+// above.
+void BM_ChainPass(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Surfaces* const surfaces = ::surfaces[state.range(0)];
+    state.SetLabel("chain " + std::to_string(kZooms[state.range(0)]) + "%");
+    double chain = 0, single = 0;
+    bool chainFirst = true;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (chainFirst) ChainPass(*surfaces); else surfaces->Pass(kQuarterTurn);
+        const auto t1 = Clock::now();
+        if (chainFirst) surfaces->Pass(kQuarterTurn); else ChainPass(*surfaces);
+        const auto t2 = Clock::now();
+        const double first = std::chrono::duration<double>(t1 - t0).count();
+        const double second = std::chrono::duration<double>(t2 - t1).count();
+        (chainFirst ? chain : single) += first;
+        (chainFirst ? single : chain) += second;
+        state.SetIterationTime(first + second);
+        chainFirst = !chainFirst;
+    }
+    state.counters["pass_us"] = benchmark::Counter(chain * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["plain_us"] =
+        benchmark::Counter(single * 1e6, benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_ChainPass)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Repaint)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
@@ -263,5 +312,11 @@ int main(int argc, char** argv) {
                         kScenes[i].name, kZooms[z], m->second.pass / m->second.plain,
                         m->second.pass, m->second.plain);
         }
+    for (std::size_t z = 0; z < std::size(kZooms); ++z) {
+        const auto m = reporter.medians.find(std::to_string(z));
+        if (m == reporter.medians.end() || m->second.plain <= 0) continue;
+        std::printf("chain/single %d%%: %.3f (chain %.0f us, single %.0f us)\n", kZooms[z],
+                    m->second.pass / m->second.plain, m->second.pass, m->second.plain);
+    }
     return 0;
 }
