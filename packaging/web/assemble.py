@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Puts the browser build together in one static folder: the page, Qt's
-loader, the program's .js and .wasm, the whole faces, the manifest with the
-program's icon and the service worker with the list of all of it.
+loader, the program's .js and .wasm, the whole faces, the licence texts, the
+manifest with the program's icon and the service worker with the list of all
+of it.
 
     assemble.py <folder of the built program> <web folder>"""
 import hashlib
@@ -24,6 +25,7 @@ WHOLE_FACES = [
 ]
 LICENCES = [
     "/usr/share/doc/fonts-ipafont-gothic/copyright",
+    "/usr/share/doc/fonts-ipafont-mincho/copyright",
     "/usr/share/doc/fonts-liberation2/copyright",
     "/usr/share/doc/fonts-aoyagi-kouzan-t/copyright",
 ]
@@ -39,6 +41,13 @@ for licence in LICENCES:
     src = pathlib.Path(licence)
     if src.exists():
         shutil.copy2(src, web / "fonts" / (src.parent.name + ".copyright.txt"))
+
+# The program's licence, and those of Qt, built into the .wasm.
+shutil.copy2(root / "LICENSE", web / "LICENSE.txt")
+(web / "LICENSES").mkdir()
+shutil.copy2("/usr/share/doc/libqt6core6/copyright", web / "LICENSES" / "libqt6core6.txt")
+for text in ("LGPL-3", "GPL-2"):
+    shutil.copy2(f"/usr/share/common-licenses/{text}", web / "LICENSES" / f"{text}.txt")
 
 # The desktop program's icon and name.
 # The desktop build draws it (packaging/CMakeLists.txt); without a desktop
