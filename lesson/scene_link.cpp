@@ -405,15 +405,15 @@ std::optional<std::string> SceneLink(std::string_view pageAddress, const Scene& 
 LinkResult ReadSceneLink(std::string_view link) {
     if (utf8::Length(link) > kMaxLinkChars) return {std::nullopt, TooLong(utf8::Length(link))};
     std::string_view fragment = link;
-    if (const std::size_t hash = link.find('#'); hash != std::string_view::npos) {
-        fragment = link.substr(hash + 1);
-    } else if (HasScheme(link)) {
+    if (HasScheme(link) || link.find('#') != std::string_view::npos) {
         const Parts parts = SplitAddress(link);
         std::string why;
-        const bool lesson = LessonParameter(parts.query, &why).has_value();
-        return {std::nullopt, lesson ? "授業ファイルを開くリンクです（ページでだけ開けます。"
-                                       "ここでは授業ファイルそのものを開いてください）"
-                                     : "このアドレスには場面がありません（# のあとがありません）"};
+        if (LessonParameter(parts.query, &why) || !why.empty())
+            return {std::nullopt, "授業ファイルを開くリンクです（ページでだけ開けます。"
+                                  "ここでは授業ファイルそのものを開いてください）"};
+        if (!parts.hasFragment)
+            return {std::nullopt, "このアドレスには場面がありません（# のあとがありません）"};
+        fragment = parts.fragment;
     }
     LinkReader reader;
     std::optional<Scene> scene = reader.Read(fragment);
@@ -440,10 +440,9 @@ PageRequest ReadPageAddress(std::string_view address) {
         r.lessonName = *name;
         if (parts.fragment.empty()) return r;
         constexpr std::string_view kScene = "scene=";
-        const std::string_view n = parts.fragment.substr(
-            parts.fragment.substr(0, kScene.size()) == kScene ? kScene.size() : 0);
         if (parts.fragment.substr(0, kScene.size()) != kScene)
             return refuse("授業を開くリンクの # のあとには scene=番号 だけが書けます");
+        const std::string_view n = parts.fragment.substr(kScene.size());
         const bool digits = !n.empty() && n.size() <= 4 &&
                             n.find_first_not_of("0123456789") == std::string_view::npos;
         const int number = digits ? std::stoi(std::string(n)) : 0;

@@ -115,6 +115,8 @@ TEST(SceneLinkRead, EveryFaultIsRefusedWithAMessageThatSaysWhat) {
         {"only_a_hash", "https://a.example/index.html#", "場面がありません"},
         {"address_without_fragment", "https://a.example/index.html", "# のあとがありません"},
         {"lesson_address", "https://a.example/index.html?lesson=a.ichiji", "授業ファイルを開くリンク"},
+        {"lesson_address_at_a_scene", "https://a.example/index.html?lesson=a.ichiji#scene=2",
+         "授業ファイルを開くリンク"},
         {"unknown_field", good + "&z=3", "知らない項目「z」"},
         {"field_without_value", good + "&i", "「i」は 名前=値 の形ではありません"},
         {"field_twice", good + "&m=1,0,0,1", "「m」（行列） が 2 度"},
