@@ -4,6 +4,8 @@
 
 #include "app/fit_zoom.h"
 #include "app/toolkit/label.h"
+#include "app/toolkit/paintbox.h"
+#include "plane/grid.h"
 #include "app/varnok_form.h"
 
 namespace {
@@ -125,4 +127,17 @@ void ChainController::Place(double zoom) {
     transformedCaption_->SetFont(font);
     sourceCaption_->setGeometry(Zoomed(kSourceCaption, zoom));
     transformedCaption_->setGeometry(Zoomed(kTransformedCaption, zoom));
+}
+
+void ChainController::DrawViews() {
+    const VarnokState& st = form_.st;
+    const BuhinChecked checked = form_.CheckedFigures();
+    const std::span<const InvariantDirection> invariant = form_.ShownInvariantLines();
+    ::DrawGrid(*form_.PaintBox2, *form_.PaintBox1, st.ZahyoHaba);
+    source_.Draw(*form_.PaintBox1, st.ZahyoHaba, chain_.EarlierProduct(), st.Buhin, checked,
+                 st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD, invariant);
+    // While the motion plays, a paint request shows its current frame.
+    ::DrawTransformedHalf(*form_.PaintBox1, *form_.PaintBox2, st.ZahyoHaba, form_.ShownMatrix(),
+                          st.Buhin, checked, st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD,
+                          invariant);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "algebra/chain_facts.h"
+#include "app/chain_source_view.h"
 #include "app/transform_chain.h"
 
 class TVarnok_Form;
@@ -42,6 +43,11 @@ public:
     ChainFacts Facts(const std::array<std::string, 4>& curveTexts,
                      const std::array<std::string, 4>& currentTexts) const;
 
+    // Both views of the repaint pass while a chain is in use: the grid, the
+    // source view as the earlier steps leave the plane (kept while they and
+    // what it shows stay the same), the transformed view after all steps.
+    void DrawViews();
+
     // The captions over the views, at the window's zoom.
     void Place(double zoom);
     TLabel* SourceCaption() const { return sourceCaption_; }
@@ -53,6 +59,7 @@ private:
 
     TVarnok_Form& form_;
     TransformChain chain_;
+    ChainSourceView source_;
     // Made on the chain's first use, so that without it the window holds
     // exactly the controls it always held.
     TLabel* sourceCaption_ = nullptr;

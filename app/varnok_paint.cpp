@@ -2,7 +2,6 @@
 #include "app/varnok_form.h"
 #include "plane/figures.h"
 #include "plane/grid.h"
-#include "plane/chain_product.h"
 #include "plane/repaint.h"
 #include "app/chain_controller.h"
 
@@ -11,6 +10,12 @@
 // drawn outside its own paint request only schedules the copy to the
 // screen, so the two views never keep asking each other to repaint.
 void TVarnok_Form::PaintBoxPaint(TObject*) {
+    // With a chain the source view shows the plane as the earlier steps
+    // leave it (app/chain_controller.h).
+    if (ChainPart && ChainPart->InUse()) {
+        ChainPart->DrawViews();
+        return;
+    }
     ZahyoHeimen_Draw();
     Kyokusen_Dsp(st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD);
 }
@@ -22,12 +27,6 @@ void TVarnok_Form::Kyokusen_Dsp(float a, float b, float c, float d) {
     const Gyoretsu m = ShownMatrix();
     const BuhinChecked checked{CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                                CBxBuhin4->Checked()};
-    // With a chain the source view shows the plane as the earlier steps leave it.
-    if (const std::optional<Gyoretsu> before = ChainPart->SourceMatrix()) {
-        ::DrawChainViews(*PaintBox1, *PaintBox2, st.ZahyoHaba, *before, m, st.Buhin, checked, a,
-                         b, c, d, ShownInvariantLines());
-        return;
-    }
     ::Kyokusen_Dsp(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, a, b, c, d,
                    ShownInvariantLines());
 }

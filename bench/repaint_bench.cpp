@@ -6,9 +6,11 @@
 // twice as wide). The program ends with one line per scene and zoom:
 // pass/plain <scene> <zoom>%: <ratio of the medians>. The first two scenes
 // have the invariant lines off, the third has them on. Beside it, the pass
-// with a chain of three rotations by 30° (the product computed from the
-// steps, the source view drawn after the two earlier ones) against the pass
-// of the rotation by 90° alone: chain/single <zoom>%: <ratio of the medians>.
+// with a chain of three rotations by 30° as the window draws it (the product
+// computed from the steps, the source view after the two earlier ones, kept
+// while the last step is typed, or drawn anew as after a change of the
+// chain) against the pass of the rotation by 90° alone:
+// chain/single <zoom>% <kept|anew>: <ratio of the medians>.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "app/chain_source_view.h"
 #include "app/toolkit/paintbox.h"
 #include "plane/chain_product.h"
 #include "plane/figures.h"
@@ -98,14 +101,18 @@ const Gyoretsu kRotation30{kCos30, -kSin30, kSin30, kCos30};
 const Gyoretsu kChain[] = {kRotation30, kRotation30, kRotation30};
 const Scene kQuarterTurn{"rotation90", {0, -1, 1, 0}, 0.25f, 0, -3, 0, {}};
 
-void ChainPass(Surfaces& s) {
+ChainSourceView chainSources[2];
+
+void ChainPass(Surfaces& s, ChainSourceView& source, bool anew) {
     // What the window does for a pass with a chain: the two products, then
     // both views drawn.
     const Gyoretsu before = ProductOfSteps(std::span(kChain, 2));
     const Gyoretsu m = ProductOfSteps(kChain);
-    ZahyoHeimen_Draw(s.box1, s.box2, kHaba);
-    DrawChainViews(s.box1, s.box2, kHaba, before, m, s.tables, kAll, kQuarterTurn.a, kQuarterTurn.b,
-                   kQuarterTurn.c, kQuarterTurn.d);
+    if (anew) source.Forget();
+    const Scene& q = kQuarterTurn;
+    DrawGrid(s.box2, s.box1, kHaba);
+    source.Draw(s.box1, kHaba, before, s.tables, kAll, q.a, q.b, q.c, q.d, {});
+    DrawTransformedHalf(s.box1, s.box2, kHaba, m, s.tables, kAll, q.a, q.b, q.c, q.d);
     s.box1.QtCanvas().Flush();
     s.box2.QtCanvas().Flush();
 }
@@ -146,14 +153,17 @@ void BM_Repaint(benchmark::State& state) {
 void BM_ChainPass(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Surfaces* const surfaces = ::surfaces[state.range(0)];
-    state.SetLabel("chain " + std::to_string(kZooms[state.range(0)]) + "%");
+    ChainSourceView& source = chainSources[state.range(0)];
+    const bool anew = state.range(1) != 0;
+    state.SetLabel("chain " + std::to_string(kZooms[state.range(0)]) + "% " +
+                   (anew ? "anew" : "kept"));
     double chain = 0, single = 0;
     bool chainFirst = true;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        if (chainFirst) ChainPass(*surfaces); else surfaces->Pass(kQuarterTurn);
+        if (chainFirst) ChainPass(*surfaces, source, anew); else surfaces->Pass(kQuarterTurn);
         const auto t1 = Clock::now();
-        if (chainFirst) surfaces->Pass(kQuarterTurn); else ChainPass(*surfaces);
+        if (chainFirst) surfaces->Pass(kQuarterTurn); else ChainPass(*surfaces, source, anew);
         const auto t2 = Clock::now();
         const double first = std::chrono::duration<double>(t1 - t0).count();
         const double second = std::chrono::duration<double>(t2 - t1).count();
@@ -167,7 +177,10 @@ void BM_ChainPass(benchmark::State& state) {
         benchmark::Counter(single * 1e6, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_ChainPass)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainPass)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Repaint)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
@@ -257,7 +270,7 @@ public:
             const auto pass = r.counters.find("pass_us");
             const auto plain = r.counters.find("plain_us");
             if (pass != r.counters.end() && plain != r.counters.end())
-                medians[r.run_name.args] = {pass->second.value, plain->second.value};
+                medians[r.run_name.function_name + "/" + r.run_name.args] = {pass->second.value, plain->second.value};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -306,17 +319,19 @@ int main(int argc, char** argv) {
 
     for (std::size_t z = 0; z < std::size(kZooms); ++z)
         for (std::size_t i = 0; i < std::size(kScenes); ++i) {
-            const auto m = reporter.medians.find(std::to_string(i) + "/" + std::to_string(z));
+            const auto m = reporter.medians.find("BM_Repaint/" + std::to_string(i) + "/" + std::to_string(z));
             if (m == reporter.medians.end() || m->second.plain <= 0) continue;
             std::printf("pass/plain %s %d%%: %.3f (pass %.0f us, plain %.0f us)\n",
                         kScenes[i].name, kZooms[z], m->second.pass / m->second.plain,
                         m->second.pass, m->second.plain);
         }
-    for (std::size_t z = 0; z < std::size(kZooms); ++z) {
-        const auto m = reporter.medians.find(std::to_string(z));
-        if (m == reporter.medians.end() || m->second.plain <= 0) continue;
-        std::printf("chain/single %d%%: %.3f (chain %.0f us, single %.0f us)\n", kZooms[z],
-                    m->second.pass / m->second.plain, m->second.pass, m->second.plain);
-    }
+    for (std::size_t z = 0; z < std::size(kZooms); ++z)
+        for (int anew = 0; anew < 2; ++anew) {
+            const auto m = reporter.medians.find("BM_ChainPass/" + std::to_string(z) + "/" + std::to_string(anew));
+            if (m == reporter.medians.end() || m->second.plain <= 0) continue;
+            std::printf("chain/single %d%% %s: %.3f (chain %.0f us, single %.0f us)\n", kZooms[z],
+                        anew ? "anew" : "kept", m->second.pass / m->second.plain, m->second.pass,
+                        m->second.plain);
+        }
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "app/motion_player.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/paintbox.h"
+#include "plane/grid.h"
 #include "tests/support/form_fixture.h"
 
 namespace {
@@ -328,6 +329,59 @@ TEST_F(ChainWindow, ALessonSceneCarriesItsChainBothWays) {
     EXPECT_EQ(Source(), underA);
     EXPECT_EQ(Transformed(), chained);
     EXPECT_NE(FactsLine().find("BA=(0, -1; 1, 0)"), std::string::npos) << FactsLine();
+}
+
+// The source view is kept while the next step is typed; anything else it
+// shows draws it anew: each time it is what the pass draws afresh on a box of
+// the same size for the same earlier steps, figures, curve and lines.
+TEST_F(ChainWindow, TheSourceViewFollowsEverythingItShows) {
+    Matrix(kRot30);
+    Continue();
+    Matrix("1 決定 1 決定 0 決定 1 決定");
+    Continue();
+    auto fresh = [this] {
+        TPaintBox box(nullptr);
+        box.SetZoom(form->PaintBox1->Zoom());
+        box.SetBounds(0, 0, form->PaintBox1->width(), form->PaintBox1->height());
+        box.show();
+        DrawGrid(box, box, form->st.ZahyoHaba);
+        DrawTransformedHalf(box, box, form->st.ZahyoHaba, form->ChainPart->Chain().EarlierProduct(),
+                            form->st.Buhin, form->CheckedFigures(), form->st.KeisuA,
+                            form->st.KeisuB, form->st.KeisuC, form->st.KeisuD,
+                            form->ShownInvariantLines());
+        return box.Image().copy();
+    };
+    std::vector<QImage> seen = {Source()};
+    EXPECT_EQ(Source(), fresh());
+    auto changed = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(Source(), fresh());
+        for (const QImage& before : seen) EXPECT_NE(Source(), before);
+        seen.push_back(Source());
+    };
+    Matrix("2 決定 0 決定 0 決定 2 決定");  // C: the source view stays
+    EXPECT_EQ(Source(), seen.front());
+    Click(form->CBxBuhin3);
+    changed("the cat taken away");
+    Click(form->SbnKeisuD);
+    Type("2 決定");
+    changed("the curve moved up");
+    Click(form->CBxInvariant);
+    changed("the invariant lines shown");
+    ASSERT_TRUE(form->SetZoom(150));
+    QApplication::processEvents();
+    form->PaintBoxPaint(form);
+    changed("zoomed");
+    ASSERT_TRUE(form->SetZoom(100));
+    QApplication::processEvents();
+    form->PaintBoxPaint(form);
+    EXPECT_EQ(Source(), fresh());
+    EXPECT_EQ(Source(), seen[seen.size() - 2]);
+    // The curve's commit, C's four, then the second Ctrl+K: the source view
+    // is under A alone.
+    for (int i = 0; i < 6; ++i) form->Undo();
+    EXPECT_EQ(form->ChainPart->Chain().Earlier().size(), 1u);
+    changed("one step less");
 }
 
 // Zoomed, the captions grow with the layout and cover none of its controls.

@@ -3,6 +3,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/toolkit/color.h"
 
@@ -248,6 +249,15 @@ void TCanvas::FillBand(QRect r) {
 void TCanvas::Flush() {
     FlushRun();
     if (painter_.isActive()) painter_.end();
+}
+
+void TCanvas::CopyPixels(const QImage& picture) {
+    Flush();
+    if (picture.size() != image_.size() || picture.format() != image_.format()) return;
+    const qsizetype row = std::min(picture.bytesPerLine(), image_.bytesPerLine());
+    for (int y = 0; y < image_.height(); ++y)
+        std::memcpy(image_.scanLine(y), picture.constScanLine(y), static_cast<std::size_t>(row));
+    if (onDraw_) onDraw_();
 }
 
 // True when no point of a-b comes within the pen's reach of the image, so

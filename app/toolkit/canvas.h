@@ -49,6 +49,9 @@ public:
 
     // Ends the painter so that the image can be read or shown.
     void Flush();
+    // Puts a picture of the image's size and format in place of every pixel
+    // (a view drawn before and kept); pen and brush stay as they are.
+    void CopyPixels(const QImage& picture);
 
 private:
     QPainter& Painter();

@@ -1,0 +1,54 @@
+#include "app/chain_source_view.h"
+
+#include <cstring>
+
+#include "app/toolkit/paintbox.h"
+#include "plane/grid.h"
+
+bool ChainSourceView::Same(const Key& x, const Key& y) {
+    auto bits = [](const auto& p, const auto& q) { return std::memcmp(&p, &q, sizeof p) == 0; };
+    if (x.invariant.size() != y.invariant.size()) return false;
+    for (std::size_t i = 0; i < x.invariant.size(); ++i)
+        if (!bits(x.invariant[i], y.invariant[i])) return false;
+    const float xc[] = {x.a, x.b, x.c, x.d}, yc[] = {y.a, y.b, y.c, y.d};
+    const bool xb[] = {x.checked.Buhin1, x.checked.Buhin2, x.checked.Buhin3, x.checked.Buhin4};
+    const bool yb[] = {y.checked.Buhin1, y.checked.Buhin2, y.checked.Buhin3, y.checked.Buhin4};
+    return x.ZahyoHaba == y.ZahyoHaba && bits(x.before, y.before) && bits(x.t, y.t) &&
+           bits(xb, yb) && bits(xc, yc) && x.width == y.width && x.height == y.height &&
+           x.scale == y.scale && x.color == y.color;
+}
+
+void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before,
+                           const FigureTables& t, const BuhinChecked& checked, float a, float b,
+                           float c, float d, std::span<const InvariantDirection> invariant) {
+    Key key{ZahyoHaba,
+            before,
+            t,
+            checked,
+            a,
+            b,
+            c,
+            d,
+            std::vector<InvariantDirection>(invariant.begin(), invariant.end()),
+            box.Width(),
+            box.Height(),
+            box.DeviceScale(),
+            box.Color()};
+    TCanvas& canvas = box.QtCanvas();
+    if (key_ && Same(*key_, key) && pixels_.size() == box.Image().size()) {
+        canvas.CopyPixels(pixels_);
+        canvas.SetBrushStyle(brushStyle_);
+        canvas.SetPenColor(penColor_);
+        canvas.SetPenWidth(penWidth_);
+        canvas.MoveTo(penPos_);
+        return;
+    }
+    DrawGrid(box, box, ZahyoHaba);
+    DrawTransformedHalf(box, box, ZahyoHaba, before, t, checked, a, b, c, d, invariant);
+    pixels_ = box.Image().copy();
+    key_ = std::move(key);
+    penColor_ = canvas.PenColor();
+    penWidth_ = canvas.PenWidth();
+    brushStyle_ = canvas.BrushStyle();
+    penPos_ = canvas.PenPos();
+}

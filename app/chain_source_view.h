@@ -1,0 +1,47 @@
+#pragma once
+// The source view of a chain of transformations: the grid, then the plane as
+// the earlier steps leave it, drawn by the transformed half of the repaint
+// pass. While the next step is typed nothing of it changes, so the pixels
+// drawn last are kept and copied back when the same view is asked for again
+// at the same size; any change of what it shows draws it anew.
+#include <QImage>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "plane/figures.h"
+#include "plane/invariant_lines.h"
+#include "plane/repaint.h"
+
+class TPaintBox;
+
+class ChainSourceView {
+public:
+    void Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before, const FigureTables& t,
+              const BuhinChecked& checked, float a, float b, float c, float d,
+              std::span<const InvariantDirection> invariant);
+    // Draws anew on the next Draw.
+    void Forget() { key_.reset(); }
+
+private:
+    struct Key {
+        int ZahyoHaba;
+        Gyoretsu before;
+        FigureTables t;
+        BuhinChecked checked;
+        float a, b, c, d;
+        std::vector<InvariantDirection> invariant;
+        int width, height;
+        double scale;
+        TColor color;
+    };
+    static bool Same(const Key& x, const Key& y);
+
+    std::optional<Key> key_;
+    QImage pixels_;
+    // What the pass leaves on the canvas, given back with the pixels.
+    TColor penColor_ = clBlack;
+    int penWidth_ = 1;
+    TBrushStyle brushStyle_ = TBrushStyle::bsClear;
+    TPoint penPos_{0, 0};
+};
