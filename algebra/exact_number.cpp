@@ -184,8 +184,6 @@ void Split(const ExactNumber& x, const BigInt& b, ExactNumber& u, ExactNumber& v
     }
 }
 
-std::string IntegerText(const BigInt& n) { return n.str(); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -484,63 +482,6 @@ double ExactNumber::ToDouble() const {
     return static_cast<double>(sum);
 }
 
-namespace {
-
-// The terms of x over one positive common denominator: the whole-number
-// numerators and the denominator.
-struct OverCommon {
-    std::vector<std::pair<BigInt, BigInt>> Numerators;  // (numerator, radicand)
-    BigInt Denominator = 1;
-};
-
-OverCommon Common(const ExactNumber& x) {
-    OverCommon r;
-    for (const Term& t : x.Terms()) r.Denominator = lcm(r.Denominator, denominator(t.Coefficient));
-    for (const Term& t : x.Terms()) {
-        r.Numerators.push_back(
-            {numerator(t.Coefficient) * (r.Denominator / denominator(t.Coefficient)), t.Radicand});
-    }
-    return r;
-}
-
-// «3», «-√2», «2√3», «-5√6» for one whole coefficient and radicand.
-std::string TermText(const BigInt& n, const BigInt& radicand) {
-    if (radicand == 1) return IntegerText(n);
-    std::string s;
-    if (n == -1) {
-        s = "-";
-    } else if (n != 1) {
-        s = IntegerText(n);
-    }
-    return s + "√" + IntegerText(radicand);
-}
-
-// The numerator sum «1-√5», «√6+√2».
-std::string SumText(const std::vector<std::pair<BigInt, BigInt>>& numerators) {
-    std::string s;
-    bool first = true;
-    for (const auto& [n, radicand] : numerators) {
-        if (!first && n > 0) s += "+";
-        s += TermText(n, radicand);
-        first = false;
-    }
-    return s;
-}
-
-}  // namespace
-
-std::string ExactNumber::ToText() const {
-    if (terms_.empty()) return "0";
-    const OverCommon c = Common(*this);
-    if (c.Numerators.size() == 1) {
-        const std::string top = TermText(c.Numerators[0].first, c.Numerators[0].second);
-        return c.Denominator == 1 ? top : top + "／" + IntegerText(c.Denominator);
-    }
-    const std::string sum = SumText(c.Numerators);
-    if (c.Denominator == 1) return sum;
-    return "(" + sum + ")／" + IntegerText(c.Denominator);
-}
-
 // ---------------------------------------------------------------------------
 // Square roots.
 
@@ -662,46 +603,6 @@ int NestedNumber::Sign() const {
 
 double NestedNumber::ToDouble() const {
     return P.ToDouble() + Q.ToDouble() * std::sqrt(D.ToDouble());
-}
-
-std::string NestedNumber::ToText() const {
-    if (Q.IsZero()) return P.ToText();
-    // √D = √(L²·D) / L: a radicand with whole coefficients.
-    BigInt l = 1;
-    for (const Term& t : D.Terms()) l = lcm(l, denominator(t.Coefficient));
-    const ExactNumber inner = D * ExactNumber(BigRational(l * l));
-    const auto outer = ExactNumber::Divide(Q, ExactNumber(BigRational(l)));
-    if (!outer) return P.ToText();
-    const std::string root = "√(" + inner.ToText() + ")";
-    // One common denominator n for P and the factor of the nested root:
-    // (A + B·√D')／n with whole coefficients in A and B.
-    BigInt n = 1;
-    for (const Term& t : P.Terms()) n = lcm(n, denominator(t.Coefficient));
-    for (const Term& t : outer->Terms()) n = lcm(n, denominator(t.Coefficient));
-    const ExactNumber scale{BigRational(n)};
-    const OverCommon a = Common(P * scale);
-    const OverCommon b = Common(*outer * scale);
-    std::string s = SumText(a.Numerators);
-    const bool negative = b.Numerators.size() == 1 && b.Numerators[0].first < 0;
-    if (!s.empty() && !negative) s += "+";
-    if (b.Numerators.size() == 1) {
-        const auto& [k, radicand] = b.Numerators[0];
-        if (radicand == 1) {
-            if (k == -1) {
-                s += "-";
-            } else if (k != 1) {
-                s += IntegerText(k);
-            }
-        } else {
-            s += TermText(k, radicand);
-        }
-    } else {
-        s += "(" + SumText(b.Numerators) + ")";
-    }
-    s += root;
-    if (n == 1) return s;
-    const bool several = !a.Numerators.empty() || b.Numerators.size() > 1;
-    return (several ? "(" + s + ")" : s) + "／" + IntegerText(n);
 }
 
 // ---------------------------------------------------------------------------

@@ -106,7 +106,8 @@ public:
 
     // The nearest double (for drawing and for checks).
     double ToDouble() const;
-    // School notation: «-3», «2／3», «2√3», «√3／2», «-3√2／4», «(√6+√2)／4».
+    // School notation (algebra/school_notation.h): «-3», «2／3», «2√3», «√3／2»,
+    // «-3√2／4», «(√2+√6)／4», a sum led by a positive term: «√3-√2», «(2√3-1)／2».
     std::string ToText() const;
 
 private:
@@ -128,7 +129,9 @@ struct NestedNumber {
 
     int Sign() const;
     double ToDouble() const;
-    // «(2+√(3+√2))／2»; when Q = 0 the text of P.
+    // «(2+√(3+√2))／2»; when Q = 0 the text of P. A root times the nested
+    // root is one root where that is shorter: «√(9+12√3-6√2)», not
+    // «√3√(3+4√3-2√2)».
     std::string ToText() const;
 };
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "algebra/exact_number.h"
+#include "algebra/school_notation.h"
 
 // Every number of the facts is carried twice: exactly, when all the entry
 // texts it comes from have an exact value and the time budget allows it,
@@ -126,13 +127,22 @@ struct PolyTerm {
     std::string Power;  // «x^3», «x^2y», «y», or empty for the constant
 };
 
+// True when no term of an exact number is positive (and it is not 0).
+bool NoPositiveTerm(const ExactNumber& x) {
+    for (const ExactNumber::Term& t : x.Terms()) {
+        if (t.Coefficient > 0) return false;
+    }
+    return !x.IsZero();
+}
+
 // True when a coefficient is written with a minus in front of its power: a
-// negative single term («-2x», «-√3／2x»). A sum keeps its signs inside its
-// brackets, written as the number is written («+(-1+√5)／2x», «+(√2-√6)y»).
+// negative single term («-2x», «-√3／2x») or a sum without a positive term
+// («-(1+√5)／2x»). A sum with a positive term keeps its signs inside its
+// brackets, led by a positive term as the number is written («+(√5-1)／2x»,
+// «+(√2-√6)y»).
 bool LeadsWithMinus(const Num& c) {
     if (!c.x) return c.v < 0;
-    const auto& terms = c.x->Terms();
-    return terms.size() == 1 && terms.front().Coefficient < 0;
+    return NoPositiveTerm(*c.x);
 }
 
 // «2x^3-x+1», «x^2+2xy-y^2», with «0» for no terms at all.
@@ -195,8 +205,9 @@ std::string LineText(const Nested& slope) {
         return Equation("y", {{m, "x"}});
     }
     NestedNumber m = *slope.x;
-    // A minus in front only for a lone nested root («y=-√(2+√3)x»).
-    const bool minus = m.P.IsZero() && m.Q.Terms().size() == 1 && m.Q.Terms().front().Coefficient < 0;
+    // A minus in front when no term is positive («y=-√(2+√3)x»,
+    // «y=-(1+√(3+√2))／2x»).
+    const bool minus = (m.P.IsZero() || NoPositiveTerm(m.P)) && NoPositiveTerm(m.Q);
     if (minus) {
         m.P = -m.P;
         m.Q = -m.Q;
@@ -247,6 +258,47 @@ std::string ImageLine(const Matrix& m) {
     return LineText(dx, dy);
 }
 
+// A decimal without «≈» (the text as a whole says it): «0.86603».
+std::string PlainDecimal(Extended v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.5g", static_cast<double>(v));
+    return buffer;
+}
+
+// b·i for a decimal b ≥ 0: «0.5i», and «i» for what shows as 1.
+std::string ImaginaryDecimal(Extended b) {
+    const std::string t = PlainDecimal(b);
+    return t == "1" ? "i" : t + "i";
+}
+
+// The eigenvalues t／2 ± √(-D)／2 of a matrix with trace t and
+// discriminant D < 0: «(√3±i)／2», «1±√2i», or «≈0.5±0.86603i».
+std::string ConjugatePair(const Num& t, const Num& disc) {
+    const Num re = t * (Num(1) / Num(2));
+    if (re.x && disc.x) {
+        if (const auto root = SquareRoot(-*disc.x)) {
+            const ExactNumber half(BigRational(1, 2));
+            return ConjugatePairText(*re.x, NestedNumber{root->P * half, root->Q * half, root->D});
+        }
+    }
+    const std::string real = IsZero(re) ? "" : PlainDecimal(re.v);
+    return "≈" + real + "±" + ImaginaryDecimal(std::sqrt(-disc.v) / 2);
+}
+
+// a + c·i as the complex plane has it: «(√3+i)／2», «1+i», «≈0.9563+0.29237i».
+std::string ComplexNumberText(const Num& a, const Num& c) {
+    if (a.x && c.x) return ComplexText(*a.x, *c.x);
+    if (IsZero(c)) return Text(a);
+    std::string s = "≈";
+    if (!IsZero(a)) s += PlainDecimal(a.v);
+    if (Sign(c) < 0) {
+        s += "-";
+    } else if (!IsZero(a)) {
+        s += "+";
+    }
+    return s + ImaginaryDecimal(std::fabs(c.v));
+}
+
 void DeterminantFacts(const Matrix& m, TransformFacts& f) {
     const Num det = m.Det();
     f.Determinant = Text(det);
@@ -279,12 +331,25 @@ std::string RotationAngle(const Num& a, const Num& c) {
 void KindFacts(const Matrix& m, TransformFacts& f) {
     const Num det = m.Det();
     const Matrix e{1, 0, 0, 1};
+    // (a, -c; c, a) maps x+yi to (a+ci)(x+yi): on the complex plane it is a
+    // multiplication, worth saying for anything but O and E.
+    if (Same(m.a, m.d) && Same(m.b, -m.c) && !IsZeroMatrix(m) && !Equal(m, e)) {
+        f.ComplexPlane = "z に " + ComplexNumberText(m.a, m.c) + " をかける";
+    }
     if (IsZeroMatrix(m)) {
         f.Kind = "零変換";
     } else if (Equal(m, e)) {
         f.Kind = "恒等変換";
     } else if (IsScalar(m)) {
-        f.Kind = "原点を中心とする " + Text(m.a) + " 倍の拡大・縮小";
+        // kE for k < 0 turns the plane half round: -E is the point reflection
+        // in the origin, and any other negative k a half-turn with a stretch.
+        if (Sign(m.a) > 0) {
+            f.Kind = "原点を中心とする " + Text(m.a) + " 倍の拡大・縮小";
+        } else if (Same(m.a, Num(-1))) {
+            f.Kind = "原点に関する対称移動";
+        } else {
+            f.Kind = "原点のまわりの 180° 回転、" + Text(-m.a) + " 倍";
+        }
     } else if (Same(m.a, m.d) && Same(m.b, -m.c)) {
         f.Kind = "原点のまわりの " + RotationAngle(m.a, m.c) + " 回転";
         const Num r2 = m.a * m.a + m.c * m.c;
@@ -296,7 +361,11 @@ void KindFacts(const Matrix& m, TransformFacts& f) {
             if (r.empty()) r = DecimalText(std::sqrt(r2.v));
             f.Kind += "、" + r + " 倍";
         }
-    } else if (Same(det, Num(-1)) && Equal(Square(m), e)) {
+    } else if (Same(m.b, m.c) && Same(det, Num(-1)) && Equal(Square(m), e)) {
+        // The reflection in a line is symmetric. An involution that is not
+        // (M² = E, det -1, b ≠ c) fixes one line and flips the plane along
+        // another direction that is not perpendicular to it: it has no name
+        // here, its two invariant lines say what it does.
         const Matrix shifted{m.a - Num(1), m.b, m.c, m.d - Num(1)};
         const auto [dx, dy] = Kernel(shifted);
         f.Kind = "直線 " + LineText(dx, dy) + " に関する対称移動";
@@ -323,6 +392,7 @@ void EigenFacts(const Matrix& m, TransformFacts& f) {
     if (s < 0) {
         f.Eigenvalues = "実数の固有値なし";
         f.InvariantLinesText = "なし";
+        f.ComplexEigenvalues = ConjugatePair(t, disc);
         return;
     }
     const Num half = Num(1) / Num(2);
@@ -403,6 +473,31 @@ void InverseFacts(const Matrix& m, TransformFacts& f) {
 
 using Curve = std::array<Num, 4>;  // y = k3 x^3 + k2 x^2 + k1 x + k0
 
+// With roots too the board has whole coefficients: the equation, its first
+// coefficient 1, multiplied through by the common denominator of every
+// coefficient's terms, and the common whole factor of their numerators
+// taken out («3x^2+2√3xy+y^2-4x+4√3y=0»). The first coefficient is that
+// denominator over the factor, so it stays positive.
+void WholeCoefficients(std::vector<PolyTerm>& terms) {
+    BigInt den = 1;
+    for (const PolyTerm& t : terms) {
+        for (const ExactNumber::Term& u : t.Coefficient.x->Terms()) {
+            den = lcm(den, denominator(u.Coefficient));
+        }
+    }
+    BigInt common = 0;
+    for (const PolyTerm& t : terms) {
+        for (const ExactNumber::Term& u : t.Coefficient.x->Terms()) {
+            common = gcd(common, numerator(u.Coefficient) * (den / denominator(u.Coefficient)));
+        }
+    }
+    if (common == 0) return;
+    const BigRational factor(den, common);
+    if (factor == 1) return;
+    const Num scale(ExactNumber(factor), factor.convert_to<Extended>(), 1);
+    for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * scale;
+}
+
 // The image of the curve under an invertible matrix: the curve's points
 // (x, y) = M⁻¹(X, Y) = (pX + qY, rX + sY).
 std::string InvertibleImage(const Matrix& m, const Curve& k) {
@@ -457,6 +552,7 @@ std::string InvertibleImage(const Matrix& m, const Curve& k) {
     } else {
         const Num inverse = Num(1) / terms[first].Coefficient;
         for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * inverse;
+        if (AllExact(terms)) WholeCoefficients(terms);
     }
     const std::string left = PolyText(terms);
     return left + (AllExact(terms) ? "=0" : "≈0");
@@ -538,7 +634,10 @@ std::string TransformFacts::Details() const {
     std::string d;
     d += "行列式　" + Determinant + "（" + DeterminantMeaning + "）\n";
     d += "種類　" + (Kind.empty() ? std::string("（名前のつく変換ではない）") : Kind) + "\n";
-    d += "固有値　" + Eigenvalues + "\n";
+    if (!ComplexPlane.empty()) d += "複素数平面　" + ComplexPlane + "\n";
+    d += "固有値　" + Eigenvalues;
+    if (!ComplexEigenvalues.empty()) d += "（複素数では " + ComplexEigenvalues + "）";
+    d += "\n";
     d += "不変直線　" + InvariantLinesText + "\n";
     if (Inverse) {
         const auto& m = *Inverse;
@@ -575,10 +674,14 @@ TransformFacts Compute(const std::array<std::string, 4>& curveTexts,
 TransformFacts FactsOf(const Matrix& m, const Curve& k) {
     TransformFacts f;
     WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { DeterminantFacts(mm, ff); });
-    WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { KindFacts(mm, ff); });
+    WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) {
+        ff.ComplexPlane.clear();
+        KindFacts(mm, ff);
+    });
     WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) {
         ff.Lines.clear();
         ff.AllLinesInvariant = false;
+        ff.ComplexEigenvalues.clear();
         EigenFacts(mm, ff);
     });
     WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { InverseFacts(mm, ff); });

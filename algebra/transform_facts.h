@@ -36,14 +36,24 @@ struct TransformFacts {
     std::string DeterminantMeaning;
     // 種類, the first name that applies, or empty when no name applies:
     // 「零変換」, 「恒等変換」, 「原点を中心とする 2 倍の拡大・縮小」,
+    // 「原点に関する対称移動」 (-E), 「原点のまわりの 180° 回転、2 倍」 (-2E),
     // 「原点のまわりの 30° 回転」, 「原点のまわりの 45° 回転、√2 倍」,
-    // 「直線 y=x に関する対称移動」, 「直線 y=x への正射影」,
-    // 「平面全体を直線 y=2x 上に移す」.
+    // 「直線 y=x に関する対称移動」 (only the true reflection, a symmetric
+    // matrix), 「直線 y=x への正射影」, 「平面全体を直線 y=2x 上に移す」.
     std::string Kind;
     // The real eigenvalues, largest first: «1, -1», «1（重解）»,
     // «(1+√5)／2, (1-√5)／2», or 「実数の固有値なし」. The zero matrix has
     // «0（重解）».
     std::string Eigenvalues;
+    // The eigenvalues on the complex plane when there is no real one: the
+    // conjugate pair «(√3±i)／2», «1±√2i», «±i», «≈0.5±0.86603i»; empty
+    // when the eigenvalues are real. The details give it after
+    // 「実数の固有値なし」.
+    std::string ComplexEigenvalues;
+    // For a matrix (a, -c; c, a) other than O and E, what it does on the
+    // complex plane: «z に (√3+i)／2 をかける», «z に 1+i をかける»,
+    // «z に -2 をかける»; empty otherwise.
+    std::string ComplexPlane;
     // One line per real eigen-direction, in the order of the eigenvalues.
     // Empty when there is no real eigenvalue and when every line through the
     // origin is invariant (see AllLinesInvariant).

@@ -99,6 +99,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
+    // The complex pair and the complex-plane multiplier read back (with
+    // «±» as either sign) and agree with their decimals.
+    if (!exact.ComplexEigenvalues.empty() && !decimal.ComplexEigenvalues.empty()) {
+        for (const int pm : {1, -1}) {
+            const auto e = notation::ComplexValue(exact.ComplexEigenvalues, pm);
+            const auto d = notation::ComplexValue(decimal.ComplexEigenvalues, pm);
+            if (!e || !d) {
+                Fail("complex eigenvalues do not read back",
+                     exact.ComplexEigenvalues + " vs " + decimal.ComplexEigenvalues);
+            }
+            if (!Agree(e->real(), d->real(), std::sqrt(scale) * 1e4L) ||
+                !Agree(e->imag(), d->imag(), std::sqrt(scale) * 1e4L)) {
+                Fail("complex eigenvalues", exact.ComplexEigenvalues + " vs " + decimal.ComplexEigenvalues);
+            }
+        }
+    }
+    if (exact.Eigenvalues == "実数の固有値なし" && exact.ComplexEigenvalues.empty()) {
+        Fail("no complex pair", exact.Details());
+    }
+    constexpr std::string_view front = "z に ", back = " をかける";
+    if (!exact.ComplexPlane.empty()) {
+        const std::string& plane = exact.ComplexPlane;
+        if (!plane.starts_with(front) || !plane.ends_with(back)) Fail("complex plane", plane);
+        const auto w = notation::ComplexValue(
+            std::string_view(plane).substr(front.size(), plane.size() - front.size() - back.size()));
+        if (!w) Fail("complex plane does not read back", plane);
+        const long double a = ReadEntry(matrix[0]).Extended, c = ReadEntry(matrix[2]).Extended;
+        if (!Agree(w->real(), a, std::sqrt(scale)) || !Agree(w->imag(), c, std::sqrt(scale))) {
+            Fail("complex plane", plane);
+        }
+    }
     for (const InvariantLine& line : exact.Lines) {
         if (line.dx == 0 && line.dy == 0) Fail("zero direction", line.Equation);
     }

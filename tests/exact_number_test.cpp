@@ -15,6 +15,7 @@
 #include "entry/evaluate.h"
 #include "entry/evaluate_walk.h"
 #include "algebra/exact_number.h"
+#include "algebra/school_notation.h"
 #include "tests/support/calcium_oracle.h"
 #include "tests/support/notation_value.h"
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"Sin30", "1／2"}, NotationCase{"-Sin45", "-√2／2"},
         NotationCase{"Sin-30", "-1／2"}, NotationCase{"2Cos60", "1"},
         NotationCase{"Cos180", "-1"}, NotationCase{"Sin180", "0"},
-        NotationCase{"Cos15", "(√2+√6)／4"}, NotationCase{"Sin15", "(-√2+√6)／4"},
+        NotationCase{"Cos15", "(√2+√6)／4"}, NotationCase{"Sin15", "(√6-√2)／4"},
         NotationCase{"-Cos165", "(√2+√6)／4"}, NotationCase{"2Sin75", "(√2+√6)／2"},
         NotationCase{"Cos-345", "(√2+√6)／4"}, NotationCase{"Sin720", "0"},
         NotationCase{"Sin30／-2", "1／2"}, NotationCase{"3Cos30", "3√3／2"},
@@ -151,7 +152,7 @@ TEST(ExactArithmetic, SumsGoOverOneCommonDenominatorRationalPartFirst) {
 TEST(ExactArithmetic, QuotientsAreRationalised) {
     const auto inverse = ExactNumber::Divide(Q(1), Q(1) + R(2));
     ASSERT_TRUE(inverse);
-    EXPECT_EQ(inverse->ToText(), "-1+√2");
+    EXPECT_EQ(inverse->ToText(), "√2-1");
     const auto q = ExactNumber::Divide(R(2) + R(3), R(2) - R(3));
     ASSERT_TRUE(q);
     EXPECT_EQ(q->ToText(), "-5-2√6");
@@ -199,6 +200,95 @@ TEST(ExactArithmetic, NestedNotation) {
     const NestedNumber m{Q(0), Q(-1, 3), Q(1, 2) + R(2)};
     EXPECT_EQ(m.ToText(), "-√(2+4√2)／6");  // √(1/2+√2) = √(2+4√2)／2
     EXPECT_NEAR(m.ToDouble(), -std::sqrt(0.5 + std::sqrt(2.0)) / 3, 1e-12);
+}
+
+TEST(ExactNotation, ASumLeadsWithAPositiveTermWhenItHasOne) {
+    const struct {
+        ExactNumber x;
+        const char* text;
+    } cases[] = {
+        {R(3) - R(2), "√3-√2"},
+        {Q(-1, 2) + R(3), "(2√3-1)／2"},
+        {R(6) * Q(1, 4) - R(2) * Q(1, 4), "(√6-√2)／4"},  // Sin15
+        {Q(-1) - R(2) + R(3) + R(5), "√3+√5-1-√2"},      // positives first, each in order
+        {Q(1) + R(2) - R(3), "1+√2-√3"},
+        {Q(-1) - R(5), "-1-√5"},                          // no positive term: as it was
+        {(Q(-1) - R(5)) * Q(1, 2), "(-1-√5)／2"},
+        {Q(-3) + Q(2) * R(2) + Q(4) * R(3), "2√2+4√3-3"},
+        {-R(2) * Q(3, 4), "-3√2／4"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.x.ToText(), c.text);
+        const auto back = notation::Value(c.x.ToText());
+        ASSERT_TRUE(back) << c.text;
+        EXPECT_NEAR(static_cast<double>(*back), c.x.ToDouble(), 1e-12) << c.text;
+    }
+}
+
+TEST(ExactNotation, ARootTimesANestedRootIsOneRootWhereThatIsShorter) {
+    const ExactNumber d = Q(3) - Q(2) * R(2) + Q(4) * R(3);  // not a square in the field
+    const struct {
+        NestedNumber x;
+        const char* text;
+    } cases[] = {
+        {{Q(0), R(3), d}, "√(9+12√3-6√2)"},                 // shorter than √3√(3+4√3-2√2)
+        {{Q(0), R(2), Q(2) + R(5)}, "√(4+2√5)"},
+        {{Q(0), R(2), Q(1) + R(2)}, "√(2+2√2)"},
+        {{Q(0), R(2), Q(8) + Q(8) * R(3)}, "4√(1+√3)"},     // the square part comes out
+        {{Q(1, 2), R(5) * Q(1, 2), Q(3) + R(2)}, "(1+√5√(3+√2))／2"},  // one root is longer
+        {{Q(-1), Q(1), Q(3) + R(2)}, "√(3+√2)-1"},
+        {{Q(0), Q(-1, 3), Q(1, 2) + R(2)}, "-√(2+4√2)／6"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.x.ToText(), c.text);
+        const auto back = notation::Value(c.x.ToText());
+        ASSERT_TRUE(back) << c.text;
+        EXPECT_NEAR(static_cast<double>(*back), c.x.ToDouble(), 1e-12) << c.text;
+    }
+}
+
+TEST(ExactNotation, ComplexNumbersWithTheImaginaryUnitAfterItsCoefficient) {
+    const struct {
+        ExactNumber re, im;
+        const char* text;
+        const char* pair;  // re ± im·i
+    } cases[] = {
+        {R(3) * Q(1, 2), Q(1, 2), "(√3+i)／2", "(√3±i)／2"},
+        {Q(1), R(2), "1+√2i", "1±√2i"},
+        {Q(0), Q(1), "i", "±i"},
+        {Q(0), Q(-1), "-i", "±i"},
+        {Q(0), R(3) * Q(1, 2), "√3i／2", "±√3i／2"},
+        {Q(-1, 2), R(3) * Q(1, 2), "(-1+√3i)／2", "(-1±√3i)／2"},
+        {Q(-1), Q(1), "-1+i", "-1±i"},
+        {Q(3), Q(-4), "3-4i", "3±4i"},
+        {(R(2) + R(6)) * Q(1, 4), (R(6) - R(2)) * Q(1, 4), "(√2+√6+(√6-√2)i)／4",
+         "(√2+√6±(√6-√2)i)／4"},
+        {Q(0), (R(2) - R(6)) * Q(1, 4), "(√2-√6)i／4", "±(√6-√2)i／4"},
+        {Q(0), -(R(2) + R(6)) * Q(1, 4), "-(√2+√6)i／4", "±(√2+√6)i／4"},
+        {Q(2), Q(0), "2", nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ComplexText(c.re, c.im), c.text);
+        const auto back = notation::ComplexValue(ComplexText(c.re, c.im));
+        ASSERT_TRUE(back) << c.text;
+        EXPECT_NEAR(static_cast<double>(back->real()), c.re.ToDouble(), 1e-12) << c.text;
+        EXPECT_NEAR(static_cast<double>(back->imag()), c.im.ToDouble(), 1e-12) << c.text;
+        if (c.pair == nullptr) continue;
+        const ExactNumber size = c.im.Sign() < 0 ? -c.im : c.im;
+        const std::string pair = ConjugatePairText(c.re, NestedNumber{size, Q(0), Q(0)});
+        EXPECT_EQ(pair, c.pair);
+        for (const int pm : {1, -1}) {
+            const auto branch = notation::ComplexValue(pair, pm);
+            ASSERT_TRUE(branch) << pair;
+            EXPECT_NEAR(static_cast<double>(branch->real()), c.re.ToDouble(), 1e-12) << pair;
+            EXPECT_NEAR(static_cast<double>(branch->imag()), pm * size.ToDouble(), 1e-12) << pair;
+        }
+    }
+    // An imaginary part with a nested root: the pair of λ² - (1+√2)λ + √2+√3.
+    const NestedNumber nested{Q(0), Q(1, 2), Q(-3) + Q(2) * R(2) + Q(4) * R(3)};
+    EXPECT_EQ(ConjugatePairText((Q(1) + R(2)) * Q(1, 2), nested), "(1+√2±√(2√2+4√3-3)i)／2");
+    EXPECT_EQ(ConjugatePairText(Q(0), NestedNumber{Q(0), R(3), Q(3) - Q(2) * R(2) + Q(4) * R(3)}),
+              "±√(9+12√3-6√2)i");
 }
 
 // --- Calcium as the oracle ----------------------------------------------------

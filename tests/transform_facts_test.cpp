@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <complex>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FactsCase{"Rotation30", {"Cos30", "-Sin30", "Sin30", "Cos30"}, kParabola, "1", kKeep,
                   "原点のまわりの 30° 回転", kNone, "なし", "√3／2, 1／2, -1／2, √3／2",
-                  "x^2+2√3／3xy+1／3y^2+2／3x-2√3／3y=0"},
+                  "3x^2+2√3xy+y^2+2x-2√3y=0"},
         FactsCase{"ReflectionInYEqualsX", {"0", "1", "1", "0"}, kParabola, "-1", kFlip,
                   "直線 y=x に関する対称移動", "1, -1", "y=x, y=-x", "0, 1, 1, 0", "y^2-x=0"},
         FactsCase{"Shear", {"1", "1", "0", "1"}, kParabola, "1", kKeep, "", "1（重解）", "y=0",
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "面積は 3 倍、向きはそのまま", "", "3, 1", "y=x, y=-x",
                   "2／3, -1／3, -1／3, 2／3", "4x^2-4xy+y^2+3x-6y=0"},
         FactsCase{"GoldenRatio", {"1", "1", "1", "0"}, kParabola, "-1", kFlip, "",
-                  "(1+√5)／2, (1-√5)／2", "y=(-1+√5)／2x, y=(-1-√5)／2x", "0, 1, 1, -1",
+                  "(1+√5)／2, (1-√5)／2", "y=(√5-1)／2x, y=-(1+√5)／2x", "0, 1, 1, -1",
                   "y^2-x+y=0"},
         FactsCase{"ProjectionOntoYEqualsX", {"1／2", "1／2", "1／2", "1／2"}, kParabola, "0",
                   kFlat, "直線 y=x への正射影", "1, 0", "y=x, y=-x", "逆行列なし",
@@ -98,11 +99,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "原点を中心とする 2 倍の拡大・縮小", "2（重解）", kAll, "1／2, 0, 0, 1／2",
                   "y=1／2x^2"},
         FactsCase{"MinusE", {"-1", "0", "0", "-1"}, kParabola, "1", kKeep,
-                  "原点を中心とする -1 倍の拡大・縮小", "-1（重解）", kAll, "-1, 0, 0, -1",
+                  "原点に関する対称移動", "-1（重解）", kAll, "-1, 0, 0, -1",
                   "y=-x^2"},
+        FactsCase{"MinusTwiceE", {"-2", "0", "0", "-2"}, kParabola, "4",
+                  "面積は 4 倍、向きはそのまま", "原点のまわりの 180° 回転、2 倍", "-2（重解）", kAll,
+                  "-1／2, 0, 0, -1／2", "y=-1／2x^2"},
+        // M² = E and det -1 without symmetry: not the reflection in a line.
+        FactsCase{"InvolutionAlongTheXAxis", {"1", "1", "0", "-1"}, kParabola, "-1", kFlip, "",
+                  "1, -1", "y=0, y=-2x", "1, 1, 0, -1", "x^2+2xy+y^2+y=0"},
+        FactsCase{"InvolutionAlongYEqualsHalfX", {"3", "-4", "2", "-3"}, kParabola, "-1", kFlip,
+                  "", "1, -1", "y=1／2x, y=x", "3, -4, 2, -3", "9x^2-24xy+16y^2-2x+3y=0"},
+        // Whole coefficients with roots, as on the board.
+        FactsCase{"TwiceAReflectionWithRoots", {"√3", "1", "1", "-√3"}, kParabola, "-4",
+                  "面積は 4 倍、向きは裏返る", "", "2, -2", "y=(2-√3)x, y=-(2+√3)x",
+                  "√3／4, 1／4, 1／4, -√3／4", "3x^2+2√3xy+y^2-4x+4√3y=0"},
         FactsCase{"Rotation15", {"Cos15", "-Sin15", "Sin15", "Cos15"}, {"0", "0", "1", "0"}, "1",
                   kKeep, "原点のまわりの 15° 回転", kNone, "なし",
-                  "(√2+√6)／4, (-√2+√6)／4, (√2-√6)／4, (√2+√6)／4", "y=√3x"},
+                  "(√2+√6)／4, (√6-√2)／4, (√2-√6)／4, (√2+√6)／4", "y=√3x"},
         FactsCase{"Rotation17", {"Cos17", "-Sin17", "Sin17", "Cos17"}, {"0", "0", "1", "0"},
                   "≈1", "面積は ≈1 倍、向きはそのまま", "原点のまわりの ≈17° 回転", kNone, "なし",
                   "≈0.9563, ≈0.29237, ≈-0.29237, ≈0.9563", "y≈1.8807x"},
@@ -112,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         FactsCase{"ParabolaUnderQuarterTurn", {"0", "-1", "1", "0"}, kParabola, "1", kKeep,
                   "原点のまわりの 90° 回転", kNone, "なし", "0, 1, -1, 0", "y^2+x=0"},
         FactsCase{"ReflectionInLineAt15", {"Cos30", "Sin30", "Sin30", "-Cos30"}, kParabola, "-1",
-                  kFlip, "直線 y=(2-√3)x に関する対称移動", "1, -1", "y=(2-√3)x, y=(-2-√3)x",
-                  "√3／2, 1／2, 1／2, -√3／2", "x^2+2√3／3xy+1／3y^2-2／3x+2√3／3y=0"},
+                  kFlip, "直線 y=(2-√3)x に関する対称移動", "1, -1", "y=(2-√3)x, y=-(2+√3)x",
+                  "√3／2, 1／2, 1／2, -√3／2", "3x^2+2√3xy+y^2-2x+2√3y=0"},
         FactsCase{"ReflectionInYAxis", {"-1", "0", "0", "1"}, {"1", "0", "0", "0"}, "-1", kFlip,
                   "直線 x=0 に関する対称移動", "1, -1", "x=0, y=0", "-1, 0, 0, 1", "y=-x^3"},
         FactsCase{"RotationWithScale", {"1", "-1", "1", "1"}, {"0", "0", "0", "1"}, "2",
@@ -149,7 +162,7 @@ TEST(FactsKind, RotationAnglesInEveryQuadrant) {
         const char* kind;
     } cases[] = {
         {{"1", "-1", "1", "1"}, "原点のまわりの 45° 回転、√2 倍"},
-        {{"-1", "0", "0", "-1"}, "原点を中心とする -1 倍の拡大・縮小"},
+        {{"-1", "0", "0", "-1"}, "原点に関する対称移動"},
         {{"-1", "-1", "1", "-1"}, "原点のまわりの 135° 回転、√2 倍"},
         {{"-1", "1", "-1", "-1"}, "原点のまわりの -135° 回転、√2 倍"},
         {{"0", "1", "-1", "0"}, "原点のまわりの -90° 回転"},
@@ -164,10 +177,10 @@ TEST(FactsKind, RotationAnglesInEveryQuadrant) {
 TEST(FactsNested, EigenvaluesWithANestedRoot) {
     const TransformFacts f = ComputeTransformFacts(kParabola, {"√2", "√3", "1", "1"});
     EXPECT_EQ(f.Determinant, "√2-√3");
-    EXPECT_EQ(f.DeterminantMeaning, "面積は -√2+√3 倍、向きは裏返る");
-    EXPECT_EQ(f.Eigenvalues, "(1+√2+√(3-2√2+4√3))／2, (1+√2-√(3-2√2+4√3))／2");
+    EXPECT_EQ(f.DeterminantMeaning, "面積は √3-√2 倍、向きは裏返る");
+    EXPECT_EQ(f.Eigenvalues, "(1+√2+√(3+4√3-2√2))／2, (1+√2-√(3+4√3-2√2))／2");
     ASSERT_EQ(f.Lines.size(), 2u);
-    EXPECT_EQ(f.Lines[0].Equation, "y=(√3-√6+√3√(3-2√2+4√3))／6x");
+    EXPECT_EQ(f.Lines[0].Equation, "y=(√3+√(9+12√3-6√2)-√6)／6x");
 }
 
 // --- Properties on random exact matrices ------------------------------------
@@ -184,10 +197,15 @@ long double ValueOf(const std::string& text) {
 
 TEST(FactsProperties, RandomExactMatrices) {
     std::mt19937 rng(2024);
-    for (int round = 0; round < 400; ++round) {
+    // After 400 rounds of any matrix, 150 of the form (a, -c; c, a).
+    for (int round = 0; round < 550; ++round) {
         Texts m, k;
         for (auto& t : m) t = kEntries[rng() % kEntries.size()];
         for (auto& t : k) t = kEntries[rng() % 9];  // rational and small
+        if (round >= 400) {
+            m[1] = "-" + m[2];
+            m[3] = m[0];
+        }
         const TransformFacts f = ComputeTransformFacts(k, m);
         std::array<long double, 4> e{};
         std::array<long double, 4> kv{};
@@ -224,6 +242,30 @@ TEST(FactsProperties, RandomExactMatrices) {
             const auto r = notation::Residual(line.Equation, 3 * vx, 3 * vy);
             ASSERT_TRUE(r) << line.Equation;
             EXPECT_NEAR(static_cast<double>(*r), 0, 1e-9) << line.Equation << " " << where;
+        }
+        // Without real eigenvalues the printed pair are the complex roots of
+        // λ² - (a+d)λ + det, conjugate, the first with the positive
+        // imaginary part.
+        EXPECT_EQ(f.ComplexEigenvalues.empty(), f.Eigenvalues != "実数の固有値なし") << where;
+        for (const int pm : {1, -1}) {
+            if (f.ComplexEigenvalues.empty()) break;
+            const auto lambda = notation::ComplexValue(f.ComplexEigenvalues, pm);
+            ASSERT_TRUE(lambda) << f.ComplexEigenvalues;
+            const std::complex<long double> residual =
+                *lambda * *lambda - (e[0] + e[3]) * *lambda + det;
+            EXPECT_NEAR(static_cast<double>(std::abs(residual)), 0, 1e-9) << f.ComplexEigenvalues;
+            EXPECT_GT(pm * lambda->imag(), 0) << f.ComplexEigenvalues;
+        }
+        // On the complex plane (a, -c; c, a) is z ↦ (a+ci)z.
+        if (!f.ComplexPlane.empty()) {
+            const std::string w = f.ComplexPlane.substr(std::string("z に ").size(),
+                f.ComplexPlane.size() - std::string("z に ").size() - std::string(" をかける").size());
+            const auto value = notation::ComplexValue(w);
+            ASSERT_TRUE(value) << f.ComplexPlane;
+            EXPECT_NEAR(static_cast<double>(value->real()), static_cast<double>(e[0]), 1e-12) << w;
+            EXPECT_NEAR(static_cast<double>(value->imag()), static_cast<double>(e[2]), 1e-12) << w;
+            EXPECT_NEAR(static_cast<double>(e[3]), static_cast<double>(e[0]), 1e-12) << where;
+            EXPECT_NEAR(static_cast<double>(e[1]), static_cast<double>(-e[2]), 1e-12) << where;
         }
         // Points of the curve's image satisfy the printed equation.
         if (f.Inverse) {

@@ -100,3 +100,36 @@ int calcium_oracle_sign(CalciumOracle* o, int a) {
     ca_clear(zero, o->ctx);
     return s;
 }
+
+int calcium_oracle_integer(CalciumOracle* o, const char* digits) {
+    const int r = NewSlot(o);
+    fmpz_t z;
+    fmpz_init(z);
+    fmpz_set_str(z, digits, 10);
+    ca_set_fmpz(o->slot[r], z, o->ctx);
+    fmpz_clear(z);
+    return r;
+}
+
+int calcium_oracle_sqrt(CalciumOracle* o, int a) {
+    const int r = NewSlot(o);
+    ca_sqrt(o->slot[r], o->slot[a], o->ctx);
+    return r;
+}
+
+int calcium_oracle_i(CalciumOracle* o) {
+    const int r = NewSlot(o);
+    ca_i(o->slot[r], o->ctx);
+    return r;
+}
+
+int calcium_oracle_conj(CalciumOracle* o, int a) {
+    const int r = NewSlot(o);
+    ca_conj(o->slot[r], o->slot[a], o->ctx);
+    return r;
+}
+
+int calcium_oracle_is_zero(CalciumOracle* o, int a) {
+    const truth_t t = ca_check_is_zero(o->slot[a], o->ctx);
+    return t == T_TRUE ? 1 : t == T_FALSE ? 0 : 2;
+}

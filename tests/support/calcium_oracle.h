@@ -22,6 +22,15 @@ int calcium_oracle_sin_pi(CalciumOracle* o, long p, long q);
 int calcium_oracle_op(CalciumOracle* o, char op, int a, int b);
 // -1, 0 or 1; 2 when Calcium cannot decide.
 int calcium_oracle_sign(CalciumOracle* o, int a);
+// The whole number of a decimal text; √a; the imaginary unit i; the complex
+// conjugate of a.
+int calcium_oracle_integer(CalciumOracle* o, const char* digits);
+int calcium_oracle_sqrt(CalciumOracle* o, int a);
+int calcium_oracle_i(CalciumOracle* o);
+int calcium_oracle_conj(CalciumOracle* o, int a);
+// 1 when a = 0 (also for complex numbers), 0 when not, 2 when Calcium
+// cannot decide.
+int calcium_oracle_is_zero(CalciumOracle* o, int a);
 
 #ifdef __cplusplus
 }

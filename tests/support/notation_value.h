@@ -1,13 +1,18 @@
 #pragma once
 // Reads back what the facts write, for checks: the value of a number text in
-// school notation («(√2+√6)／4», «-3√2／4», «√(3+√2)», «≈1.8566») and of a
+// school notation («(√2+√6)／4», «-3√2／4», «√(3+√2)», «≈1.8566»), of a
+// complex one («(√3+i)／2», «1±√2i», read with ± as + or as -), and of a
 // polynomial in x and y in the style of the curve's equation display
-// («x^2+2√3／3xy-y», «(1+√2)x^2»), evaluated in extended precision.
-// Written independently of the library's printer, so that a printer fault
-// shows as a wrong value.
+// («x^2+2√3／3xy-y», «(1+√2)x^2», «-(1+√5)／2x»). Written independently of
+// the library's printer, so that a printer fault shows as a wrong value.
+//
+// The grammar is one walk, BasicReader, over an arithmetic of choice: extended
+// decimals (RealArithmetic, the default), complex decimals
+// (ComplexArithmetic), or an exact one such as the Calcium oracle's.
 
 #include <cctype>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,12 +20,63 @@
 
 namespace notation {
 
-class Reader {
+// Extended decimals; no «i».
+struct RealArithmetic {
+    using Value = long double;
+    long double x = 0, y = 0;
+
+    std::optional<Value> Number(std::string_view digits) const {
+        return std::strtold(std::string(digits).c_str(), nullptr);
+    }
+    Value One() const { return 1; }
+    Value Zero() const { return 0; }
+    Value Add(Value a, Value b) const { return a + b; }
+    Value Negate(Value a) const { return -a; }
+    Value Multiply(Value a, Value b) const { return a * b; }
+    std::optional<Value> Divide(Value a, Value b) const { return a / b; }
+    std::optional<Value> Root(Value a) const {
+        if (a < 0) return std::nullopt;
+        return std::sqrt(a);
+    }
+    std::optional<Value> Power(Value a, Value e) const { return std::pow(a, e); }
+    std::optional<Value> Variable(char c) const { return c == 'x' ? x : y; }
+    std::optional<Value> ImaginaryUnit() const { return std::nullopt; }
+};
+
+// Complex decimals: «i» is the imaginary unit; roots only of reals ≥ 0, as
+// the notation writes them; no x or y.
+struct ComplexArithmetic {
+    using Value = std::complex<long double>;
+
+    std::optional<Value> Number(std::string_view digits) const {
+        return Value(std::strtold(std::string(digits).c_str(), nullptr), 0);
+    }
+    Value One() const { return 1; }
+    Value Zero() const { return 0; }
+    Value Add(Value a, Value b) const { return a + b; }
+    Value Negate(Value a) const { return -a; }
+    Value Multiply(Value a, Value b) const { return a * b; }
+    std::optional<Value> Divide(Value a, Value b) const { return a / b; }
+    std::optional<Value> Root(Value a) const {
+        if (a.imag() != 0 || a.real() < 0) return std::nullopt;
+        return Value(std::sqrt(a.real()), 0);
+    }
+    std::optional<Value> Power(Value, Value) const { return std::nullopt; }
+    std::optional<Value> Variable(char) const { return std::nullopt; }
+    std::optional<Value> ImaginaryUnit() const { return Value(0, 1); }
+};
+
+template <class Arithmetic>
+class BasicReader {
 public:
-    Reader(std::string_view text, long double x, long double y) : s_(text), x_(x), y_(y) {}
+    using Value = typename Arithmetic::Value;
+
+    // plusMinus: what «±» stands for, +1 or -1.
+    BasicReader(std::string_view text, Arithmetic arithmetic, int plusMinus = 1)
+        : s_(text), a_(std::move(arithmetic)), plusMinus_(plusMinus) {}
 
     // The value of the whole text; nullopt when it does not read.
-    std::optional<long double> Whole() {
+    std::optional<Value> Whole() {
         if (Eat("≈")) approximate_ = true;
         const auto v = Sum();
         if (!v || pos_ != s_.size()) return std::nullopt;
@@ -28,49 +84,55 @@ public:
     }
 
     bool Approximate() const { return approximate_; }
+    bool HadPlusMinus() const { return hadPlusMinus_; }
 
-    // sum := ['-'] product (('+' | '-') product)*
-    std::optional<long double> Sum() {
-        long double total = 0;
+    // sum := ['-' | '±'] product (('+' | '-' | '±') product)*
+    std::optional<Value> Sum() {
+        Value total = a_.Zero();
         bool first = true;
         while (true) {
             int sign = 1;
             if (Eat("-")) {
                 sign = -1;
+            } else if (Eat("±")) {
+                sign = plusMinus_;
+                hadPlusMinus_ = true;
             } else if (!first && !Eat("+")) {
                 break;
             }
             const auto p = Product();
             if (!p) return std::nullopt;
-            total += sign * *p;
+            total = a_.Add(total, sign < 0 ? a_.Negate(*p) : *p);
             first = false;
-            if (pos_ >= s_.size() || (s_[pos_] != '+' && s_[pos_] != '-')) break;
+            if (pos_ >= s_.size() || !(s_[pos_] == '+' || s_[pos_] == '-' || At("±"))) break;
         }
         return total;
     }
 
 private:
     // product := factor+ with «／n» dividing what stands before it.
-    std::optional<long double> Product() {
-        long double p = 1;
+    std::optional<Value> Product() {
+        Value p = a_.One();
         bool any = false;
         while (pos_ < s_.size()) {
             if (Eat("／")) {
                 const auto d = Number();
                 if (!d || !any) return std::nullopt;
-                p /= *d;
+                const auto q = a_.Divide(p, *d);
+                if (!q) return std::nullopt;
+                p = *q;
                 continue;
             }
             const auto f = Factor();
             if (!f) break;
-            p *= *f;
+            p = a_.Multiply(p, *f);
             any = true;
         }
         if (!any) return std::nullopt;
         return p;
     }
 
-    std::optional<long double> Factor() {
+    std::optional<Value> Factor() {
         if (pos_ >= s_.size()) return std::nullopt;
         const char c = s_[pos_];
         if (std::isdigit(static_cast<unsigned char>(c))) return Number();
@@ -81,22 +143,27 @@ private:
             return v;
         }
         if (Eat("√")) {
-            std::optional<long double> r;
+            std::optional<Value> r;
             if (pos_ < s_.size() && s_[pos_] == '(') {
                 r = Factor();
             } else {
                 r = Number();
             }
-            if (!r || *r < 0) return std::nullopt;
-            return std::sqrt(*r);
+            if (!r) return std::nullopt;
+            return a_.Root(*r);
+        }
+        if (c == 'i') {
+            ++pos_;
+            return a_.ImaginaryUnit();
         }
         if (c == 'x' || c == 'y') {
             ++pos_;
-            long double v = c == 'x' ? x_ : y_;
+            auto v = a_.Variable(c);
+            if (!v) return std::nullopt;
             if (Eat("^")) {
                 const auto e = Number();
                 if (!e) return std::nullopt;
-                v = std::pow(v, *e);
+                v = a_.Power(*v, *e);
             }
             return v;
         }
@@ -104,7 +171,7 @@ private:
     }
 
     // Digits, with a decimal point or an exponent for decimals.
-    std::optional<long double> Number() {
+    std::optional<Value> Number() {
         const std::size_t start = pos_;
         while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) ||
                                     s_[pos_] == '.' ||
@@ -114,24 +181,40 @@ private:
             ++pos_;
         }
         if (pos_ == start) return std::nullopt;
-        return std::strtold(std::string(s_.substr(start, pos_ - start)).c_str(), nullptr);
+        return a_.Number(s_.substr(start, pos_ - start));
     }
 
+    bool At(std::string_view t) const { return s_.substr(pos_, t.size()) == t; }
+
     bool Eat(std::string_view t) {
-        if (s_.substr(pos_, t.size()) != t) return false;
+        if (!At(t)) return false;
         pos_ += t.size();
         return true;
     }
 
     std::string_view s_;
     std::size_t pos_ = 0;
-    long double x_, y_;
+    Arithmetic a_;
+    int plusMinus_;
     bool approximate_ = false;
+    bool hadPlusMinus_ = false;
+};
+
+class Reader : public BasicReader<RealArithmetic> {
+public:
+    Reader(std::string_view text, long double x, long double y)
+        : BasicReader(text, RealArithmetic{x, y}) {}
 };
 
 // The value of a number text.
 inline std::optional<long double> Value(std::string_view text) {
     return Reader(text, 0, 0).Whole();
+}
+
+// The value of a complex number text, «±» read as plusMinus (+1 or -1).
+inline std::optional<std::complex<long double>> ComplexValue(std::string_view text,
+                                                             int plusMinus = 1) {
+    return BasicReader<ComplexArithmetic>(text, ComplexArithmetic{}, plusMinus).Whole();
 }
 
 // An equation «left=right» or «left≈right»: left − right at (x, y).
