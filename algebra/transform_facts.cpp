@@ -6,219 +6,18 @@
 #include <utility>
 
 #include "algebra/exact_number.h"
-#include "algebra/school_notation.h"
+#include "algebra/fact_number.h"
+#include "algebra/fact_text.h"
 
-// Every number of the facts is carried twice: exactly, when all the entry
-// texts it comes from have an exact value and the time budget allows it,
-// and as an extended decimal always. Decisions (is the determinant 0, is
-// this a rotation) are taken on the exact value when there is one; on a
-// decimal, a value within 2^-48 of the size of what it was computed from
-// counts as 0, since the decimals carry the rounding of the evaluator.
+// Every number of the facts is carried exactly and as a decimal
+// (algebra/fact_number.h) and written by algebra/fact_text.h.
 
 namespace {
 
-using Extended = long double;
+using namespace facts;
 
-constexpr Extended kRelativeZero = 0x1p-48L;
 // Each fact may take 5 ms of exact work; past that it is given in decimals.
 constexpr std::uint64_t kFactBudget = ExactBudget::ForMilliseconds(5);
-
-struct Num {
-    std::optional<ExactNumber> x;
-    Extended v = 0;
-    Extended mag = 0;  // the size of what v was computed from
-
-    Num() = default;
-    Num(long long n) : x(ExactNumber(n)), v(static_cast<Extended>(n)), mag(std::fabs(v)) {}
-    Num(std::optional<ExactNumber> e, Extended value, Extended size)
-        : x(std::move(e)), v(value), mag(size) {}
-};
-
-Num operator+(const Num& a, const Num& b) {
-    std::optional<ExactNumber> x;
-    if (a.x && b.x) x = *a.x + *b.x;
-    return Num(std::move(x), a.v + b.v, std::fmax(a.mag, b.mag));
-}
-Num operator-(const Num& a) { return Num(a.x ? std::optional<ExactNumber>(-*a.x) : std::nullopt, -a.v, a.mag); }
-Num operator-(const Num& a, const Num& b) { return a + (-b); }
-Num operator*(const Num& a, const Num& b) {
-    std::optional<ExactNumber> x;
-    if (a.x && b.x) x = *a.x * *b.x;
-    return Num(std::move(x), a.v * b.v, a.mag * b.mag);
-}
-
-bool IsZero(const Num& a) {
-    if (a.x) return a.x->IsZero();
-    return std::fabs(a.v) <= kRelativeZero * a.mag;
-}
-int Sign(const Num& a) {
-    if (a.x) return a.x->Sign();
-    if (IsZero(a)) return 0;
-    return a.v > 0 ? 1 : -1;
-}
-bool Same(const Num& a, const Num& b) {
-    // Exact numbers are kept in one normal form: equal when their terms are.
-    if (a.x && b.x) return *a.x == *b.x;
-    return IsZero(a - b);
-}
-
-// a / b for a b that is not 0.
-Num operator/(const Num& a, const Num& b) {
-    std::optional<ExactNumber> x;
-    if (a.x && b.x) x = ExactNumber::Divide(*a.x, *b.x);
-    const Extended q = a.v / b.v;
-    return Num(std::move(x), q, std::fmax(std::fabs(q), a.mag / std::fabs(b.v)));
-}
-
-Num Abs(const Num& a) { return Sign(a) < 0 ? -a : a; }
-
-std::string DecimalOrZero(Extended v) { return v == 0 ? "0" : DecimalText(v); }
-
-std::string Text(const Num& a) {
-    if (a.x) return a.x->ToText();
-    if (IsZero(a)) return "0";
-    return DecimalText(a.v);
-}
-
-// A number that may hold a nested root: P + Q·√D.
-struct Nested {
-    std::optional<NestedNumber> x;
-    Extended v = 0;
-    Extended mag = 0;
-};
-
-Nested FromNum(const Num& a) {
-    Nested n;
-    if (a.x) n.x = NestedNumber{*a.x, ExactNumber(), ExactNumber()};
-    n.v = a.v;
-    n.mag = a.mag;
-    return n;
-}
-
-std::string Text(const Nested& a) {
-    if (a.x) return a.x->ToText();
-    if (std::fabs(a.v) <= kRelativeZero * a.mag) return "0";
-    return DecimalText(a.v);
-}
-
-// ---------------------------------------------------------------------------
-// Equations in the style of the curve's equation display.
-
-bool IsBareSum(const std::string& t);
-
-// The text of a coefficient standing in front of a power, for a value
-// without a minus in front (see LeadsWithMinus): «2», «1／2», «√3», «(√6+√2)／4», «(1+√2)»; decimals without «≈»
-// (the equation as a whole then says «≈»).
-std::string CoefficientText(const Num& positive) {
-    if (!positive.x) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.5g", static_cast<double>(positive.v));
-        return buffer;
-    }
-    std::string t = positive.x->ToText();
-    // A sum without a denominator is bracketed so that the power multiplies
-    // all of it.
-    if (IsBareSum(t)) t = "(" + t + ")";
-    return t;
-}
-
-struct PolyTerm {
-    Num Coefficient;
-    std::string Power;  // «x^3», «x^2y», «y», or empty for the constant
-};
-
-// True when no term of an exact number is positive (and it is not 0).
-bool NoPositiveTerm(const ExactNumber& x) {
-    for (const ExactNumber::Term& t : x.Terms()) {
-        if (t.Coefficient > 0) return false;
-    }
-    return !x.IsZero();
-}
-
-// True when a coefficient is written with a minus in front of its power: a
-// negative single term («-2x», «-√3／2x») or a sum without a positive term
-// («-(1+√5)／2x»). A sum with a positive term keeps its signs inside its
-// brackets, led by a positive term as the number is written («+(√5-1)／2x»,
-// «+(√2-√6)y»).
-bool LeadsWithMinus(const Num& c) {
-    if (!c.x) return c.v < 0;
-    return NoPositiveTerm(*c.x);
-}
-
-// «2x^3-x+1», «x^2+2xy-y^2», with «0» for no terms at all.
-std::string PolyText(const std::vector<PolyTerm>& terms) {
-    std::string s;
-    for (const PolyTerm& t : terms) {
-        if (IsZero(t.Coefficient)) continue;
-        const bool minus = LeadsWithMinus(t.Coefficient);
-        const Num magnitude = minus ? -t.Coefficient : t.Coefficient;
-        if (minus) {
-            s += "-";
-        } else if (!s.empty()) {
-            s += "+";
-        }
-        if (!t.Power.empty() && Same(magnitude, Num(1))) {
-            s += t.Power;
-        } else {
-            s += CoefficientText(magnitude) + t.Power;
-        }
-    }
-    return s.empty() ? "0" : s;
-}
-
-bool AllExact(const std::vector<PolyTerm>& terms) {
-    for (const PolyTerm& t : terms) {
-        if (!t.Coefficient.x) return false;
-    }
-    return true;
-}
-
-// «y=…», «x=…» or «…=0», with «≈» in place of «=» when a coefficient is a
-// decimal.
-std::string Equation(const std::string& left, const std::vector<PolyTerm>& right) {
-    return left + (AllExact(right) ? "=" : "≈") + PolyText(right);
-}
-
-// The slope of a line through the origin as a coefficient of x: «y=x»,
-// «y=-2x», «y=0», «x=0», «y=(1+√5)／2x», «y≈0.30573x».
-std::string LineText(const Num& dx, const Num& dy) {
-    if (IsZero(dx)) return "x=0";
-    return Equation("y", {{dy / dx, "x"}});
-}
-
-// True when a number text is a sum at its top level («1+√(2+√3)», not
-// «√(2+√3)» nor «(1+√5)／2»).
-bool IsBareSum(const std::string& t) {
-    int depth = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '(') ++depth;
-        if (t[i] == ')') --depth;
-        if (depth == 0 && i > 0 && (t[i] == '+' || t[i] == '-')) return true;
-    }
-    return false;
-}
-
-// The same for a slope that may hold a nested root.
-std::string LineText(const Nested& slope) {
-    if (!slope.x || slope.x->Q.IsZero()) {
-        Num m(slope.x ? std::optional<ExactNumber>(slope.x->P) : std::nullopt, slope.v, slope.mag);
-        return Equation("y", {{m, "x"}});
-    }
-    NestedNumber m = *slope.x;
-    // A minus in front when no term is positive («y=-√(2+√3)x»,
-    // «y=-(1+√(3+√2))／2x»).
-    const bool minus = (m.P.IsZero() || NoPositiveTerm(m.P)) && NoPositiveTerm(m.Q);
-    if (minus) {
-        m.P = -m.P;
-        m.Q = -m.Q;
-    }
-    std::string t = m.ToText();
-    if (IsBareSum(t)) t = "(" + t + ")";
-    return std::string("y=") + (minus ? "-" : "") + t + "x";
-}
-
-// A point «(1, -2)».
-std::string PointText(const Num& x, const Num& y) { return "(" + Text(x) + ", " + Text(y) + ")"; }
 
 // ---------------------------------------------------------------------------
 // The facts.
@@ -256,47 +55,6 @@ std::pair<Num, Num> ImageDirection(const Matrix& m) {
 std::string ImageLine(const Matrix& m) {
     const auto [dx, dy] = ImageDirection(m);
     return LineText(dx, dy);
-}
-
-// A decimal without «≈» (the text as a whole says it): «0.86603».
-std::string PlainDecimal(Extended v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.5g", static_cast<double>(v));
-    return buffer;
-}
-
-// b·i for a decimal b ≥ 0: «0.5i», and «i» for what shows as 1.
-std::string ImaginaryDecimal(Extended b) {
-    const std::string t = PlainDecimal(b);
-    return t == "1" ? "i" : t + "i";
-}
-
-// The eigenvalues t／2 ± √(-D)／2 of a matrix with trace t and
-// discriminant D < 0: «(√3±i)／2», «1±√2i», or «≈0.5±0.86603i».
-std::string ConjugatePair(const Num& t, const Num& disc) {
-    const Num re = t * (Num(1) / Num(2));
-    if (re.x && disc.x) {
-        if (const auto root = SquareRoot(-*disc.x)) {
-            const ExactNumber half(BigRational(1, 2));
-            return ConjugatePairText(*re.x, NestedNumber{root->P * half, root->Q * half, root->D});
-        }
-    }
-    const std::string real = IsZero(re) ? "" : PlainDecimal(re.v);
-    return "≈" + real + "±" + ImaginaryDecimal(std::sqrt(-disc.v) / 2);
-}
-
-// a + c·i as the complex plane has it: «(√3+i)／2», «1+i», «≈0.9563+0.29237i».
-std::string ComplexNumberText(const Num& a, const Num& c) {
-    if (a.x && c.x) return ComplexText(*a.x, *c.x);
-    if (IsZero(c)) return Text(a);
-    std::string s = "≈";
-    if (!IsZero(a)) s += PlainDecimal(a.v);
-    if (Sign(c) < 0) {
-        s += "-";
-    } else if (!IsZero(a)) {
-        s += "+";
-    }
-    return s + ImaginaryDecimal(std::fabs(c.v));
 }
 
 void DeterminantFacts(const Matrix& m, TransformFacts& f) {
@@ -473,31 +231,6 @@ void InverseFacts(const Matrix& m, TransformFacts& f) {
 
 using Curve = std::array<Num, 4>;  // y = k3 x^3 + k2 x^2 + k1 x + k0
 
-// With roots too the board has whole coefficients: the equation, its first
-// coefficient 1, multiplied through by the common denominator of every
-// coefficient's terms, and the common whole factor of their numerators
-// taken out («3x^2+2√3xy+y^2-4x+4√3y=0»). The first coefficient is that
-// denominator over the factor, so it stays positive.
-void WholeCoefficients(std::vector<PolyTerm>& terms) {
-    BigInt den = 1;
-    for (const PolyTerm& t : terms) {
-        for (const ExactNumber::Term& u : t.Coefficient.x->Terms()) {
-            den = lcm(den, denominator(u.Coefficient));
-        }
-    }
-    BigInt common = 0;
-    for (const PolyTerm& t : terms) {
-        for (const ExactNumber::Term& u : t.Coefficient.x->Terms()) {
-            common = gcd(common, numerator(u.Coefficient) * (den / denominator(u.Coefficient)));
-        }
-    }
-    if (common == 0) return;
-    const BigRational factor(den, common);
-    if (factor == 1) return;
-    const Num scale(ExactNumber(factor), factor.convert_to<Extended>(), 1);
-    for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * scale;
-}
-
 // The image of the curve under an invertible matrix: the curve's points
 // (x, y) = M⁻¹(X, Y) = (pX + qY, rX + sY).
 std::string InvertibleImage(const Matrix& m, const Curve& k) {
@@ -599,8 +332,6 @@ Num Entry(const std::string& text) {
     const EntryValue e = ReadEntry(text);
     return Num(e.Exact, e.Extended, std::fabs(e.Extended));
 }
-
-Num Decimal(const Num& a) { return Num(std::nullopt, a.v, a.mag); }
 
 // Runs one fact under its budget; when the exact computation does not finish
 // in time (or goes past reach), the fact is computed again from decimals.
