@@ -156,11 +156,15 @@ private:
             EXPECT_GT(r, 0);
             EXPECT_NE(r, 1);
         }
-        const Extended t = theta * 3.14159265358979323846264338327950288L / 180;
-        EXPECT_NEAR(m_.a, r * std::cos(t), tolerance_);
-        EXPECT_NEAR(m_.b, -r * std::sin(t), tolerance_);
-        EXPECT_NEAR(m_.c, r * std::sin(t), tolerance_);
-        EXPECT_NEAR(m_.d, r * std::cos(t), tolerance_);
+        // In double: some C libraries' long double sin and cos are poor near
+        // multiples of 90°.
+        const double t = static_cast<double>(theta) * 3.14159265358979323846 / 180;
+        const Extended cosine = std::cos(t), sine = std::sin(t);
+        const Extended tolerance = tolerance_ + 1e-14L * size_;
+        EXPECT_NEAR(m_.a, r * cosine, tolerance);
+        EXPECT_NEAR(m_.b, -r * sine, tolerance);
+        EXPECT_NEAR(m_.c, r * sine, tolerance);
+        EXPECT_NEAR(m_.d, r * cosine, tolerance);
     }
 
     // M·(x, y) = (ex, ey).
