@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -17,6 +19,8 @@
 #include "app/chain_controller.h"
 #include "app/motion_player.h"
 #include "app/toolkit/elidedlabel.h"
+#include "app/toolkit/filedialog.h"
+#include "app/toolkit/message.h"
 #include "app/toolkit/paintbox.h"
 #include "plane/grid.h"
 #include "tests/support/form_fixture.h"
@@ -382,6 +386,100 @@ TEST_F(ChainWindow, TheSourceViewFollowsEverythingItShows) {
     for (int i = 0; i < 6; ++i) form->Undo();
     EXPECT_EQ(form->ChainPart->Chain().Earlier().size(), 1u);
     changed("one step less");
+}
+
+// ---- lesson files -----------------------------------------------------------
+
+class ChainLesson : public ChainWindow {
+protected:
+    void SetUp() override {
+        ChainWindow::SetUp();
+        SetMessageReporterForTesting([this](const QString& m) { messages << m; });
+        SetFileDialogForTesting([this](bool) { return answer; });
+    }
+    void TearDown() override {
+        SetMessageReporterForTesting(
+            [](const QString& m) { ADD_FAILURE() << "a message was shown: " << m.toStdString(); });
+        SetFileDialogForTesting([](bool) {
+            ADD_FAILURE() << "a file dialog was opened";
+            return QString();
+        });
+        ChainWindow::TearDown();
+    }
+    QString Write(const char* name, const std::string& text) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), static_cast<qint64>(text.size()));
+        return path;
+    }
+    QTemporaryDir dir;
+    QStringList messages;
+    QString answer;
+};
+
+// A chain built by keys is saved with Ctrl+S and comes back whole when the
+// file is opened again: the same steps, pixels and facts.
+TEST_F(ChainLesson, AChainIsSavedAndOpenedAgain) {
+    Matrix(kRot30);
+    Continue();
+    Matrix(kRot60);
+    const QImage source = Source(), transformed = Transformed();
+    const std::string facts = FactsLine();
+    answer = dir.filePath("turns");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QFile f(dir.filePath("turns.ichiji"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const lesson::ReadResult read = lesson::ReadLesson(f.readAll().toStdString());
+    ASSERT_TRUE(read.lesson) << read.error;
+    ASSERT_EQ(read.lesson->scenes.size(), 1u);
+    EXPECT_EQ(read.lesson->scenes[0].chain,
+              (std::vector<std::array<std::string, 4>>{{"Cos30", "-Sin30", "Sin30", "Cos30"}}));
+
+    Stop();
+    Matrix("1 決定 0 決定 0 決定 1 決定");
+    ASSERT_NE(Transformed(), transformed);
+    ASSERT_TRUE(form->OpenLessonFile(dir.filePath("turns.ichiji")));
+    EXPECT_TRUE(form->ChainPart->InUse());
+    EXPECT_EQ(Source(), source);
+    EXPECT_EQ(Transformed(), transformed);
+    EXPECT_EQ(FactsLine(), facts);
+    // Opening the scene is one step: undo gives the identity of before.
+    form->Undo();
+    EXPECT_FALSE(form->ChainPart->InUse());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// A file whose chain is too long or holds a text the keypad cannot type is
+// refused with a message, and nothing on the screen changes.
+TEST_F(ChainLesson, AFileWithABadChainIsRefusedAndNothingChanges) {
+    Matrix(kRot30);
+    Continue();
+    const QImage source = Source(), transformed = Transformed();
+    const std::string facts = FactsLine();
+    const std::string head =
+        R"({"version":2,"title":"t","scenes":[{"curve":["0","1","0","0"],"matrix":["1","0","0","1"],)"
+        R"("figures":{"triangle":false,"square":false,"cat":false,"curve":true},"chain":)";
+    const struct {
+        const char* name;
+        std::string chain;
+        const char* says;
+    } files[] = {
+        {"three.ichiji", R"([["1","0","0","1"],["1","0","0","1"],["1","0","0","1"]])", "chain"},
+        {"tan.ichiji", R"([["1","0","Tan30","1"]])", "Tan30"},
+        {"short.ichiji", R"([["1","0","0"]])", "chain"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        messages.clear();
+        EXPECT_FALSE(form->OpenLessonFile(Write(file.name, head + file.chain + "}]}")));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(file.says))) << messages[0].toStdString();
+        EXPECT_EQ(form->ChainPart->Chain().Earlier().size(), 1u);
+        EXPECT_EQ(Source(), source);
+        EXPECT_EQ(Transformed(), transformed);
+        EXPECT_EQ(FactsLine(), facts);
+    }
 }
 
 // Zoomed, the captions grow with the layout and cover none of its controls.

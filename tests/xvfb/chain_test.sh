@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# A chain of transformations in the real program: the rotation by 30° typed
+# on the keyboard, Ctrl+K, the rotation by 60°. A screen reader reads the
+# steps and their product from the facts line and the captions over the views
+# (AT-SPI); the views show the plane under A on the left and under BA, the
+# rotation by 90°, on the right. 「続けるのをやめる」 from the views' menu ends
+# the chain, and undo (Ctrl+Z) goes back to it and then to a single matrix.
+set -euo pipefail
+if [ -z "${ICHIJI_PRIVATE_BUS:-}" ]; then
+  log=$(mktemp)
+  status=0
+  ICHIJI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@" >"$log" 2>&1 || status=$?
+  grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$log" || true
+  rm -f "$log"
+  exit "$status"
+fi
+here=$(dirname "$0")
+. "$here/lib.sh"
+atspi() { /usr/bin/python3 "$here/atspi.py" "$@"; }
+
+xvfb_start
+atspi bus || fail "no accessibility bus"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+app_start "$1"
+xdotool windowfocus --sync "$WIN"
+
+# Waits until a label of the program starts with PREFIX and contains TEXT.
+wait_label() {  # wait_label PREFIX TEXT
+  local got=""
+  for _ in $(seq 100); do
+    got=$(atspi name ichiji-henkan label "$1" || true)
+    case "$got" in *"$2"*) echo "$got"; return 0 ;; esac
+    sleep 0.1
+  done
+  fail "no label «$1…» with «$2» (last: $got)"
+}
+# Takes screenshots until the client pixel (X, Y) is no longer RRGGBB.
+wait_not_pixel() {  # wait_not_pixel X Y RRGGBB
+  for _ in $(seq 100); do
+    screenshot
+    [ "$(pixel "$1" "$2")" != "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "pixel ($1, $2) stayed $3"
+}
+# Types the four matrix entries from 11 on (the curve's four first).
+matrix() {
+  click_at $((633 + 8 + 40)) $((448 + 24 + 16))  # "a=" of the matrix group
+  for text in "$@"; do
+    xdotool type --delay 30 -- "$text"
+    xdotool key Return
+  done
+}
+# The figure boxes of 「部品を置く」: triangle, square, cat.
+for y in 32 64 96; do click_at $((456 + 8 + 7)) $((212 + y + 8)); done
+
+src=24; dst=576; top=21
+matrix c30 -s30 s30 c30
+# The red image of (1, 0) turned by 30°: about (227, 200) in the view.
+wait_pixel $((dst + 227)) $((top + 200)) ff0000
+xdotool key ctrl+k
+wait_label "変換元：" "A で移したあと"
+wait_pixel $((src + 227)) $((top + 200)) ff0000
+matrix c60 -s60 s60 c60
+line=$(wait_label "A=" "BA=(0, -1; 1, 0)")
+echo "facts line: $line"
+for part in "A=(√3／2, -1／2; 1／2, √3／2)" "B=(1／2, -√3／2; √3／2, 1／2)" "（AB=BA）" \
+    "原点のまわりの 90° 回転" "行列式 1"; do
+  case "$line" in *"$part"*) ;; *) fail "facts line lacks «$part»: $line" ;; esac
+done
+wait_label "変換後：" "BA で移したあと"
+# BA turns (1, 0) to (0, 1): the red vector points straight up on the right,
+# while the left view still shows the turn by 30°.
+wait_pixel $((dst + 210)) $((top + 195)) ff0000
+expect_pixel $((src + 227)) $((top + 200)) ff0000
+expect_pixel $((dst + 227)) $((top + 200)) ffffff
+[ -n "${ICHIJI_SHOT:-}" ] && {
+  xdotool mousemove $((WIN_X + 5)) $((WIN_Y + 5)); sleep 0.3; screenshot
+  convert "$XVFB_WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+${WIN_X}+${WIN_Y}" +repage "$ICHIJI_SHOT"
+}
+
+# 「続けるのをやめる」 from the right view's menu. The menu's own event loop
+# keeps the accessibility tree from answering while it is open, so the entry
+# is reached by the keyboard: Up from the end passes キー一覧, the three
+# picture entries and the two motion entries.
+xdotool mousemove $((WIN_X + dst + 100)) $((WIN_Y + top + 100)) click 3
+sleep 0.5
+for _ in 1 2 3 4 5 6 7; do xdotool key Up; done
+xdotool key Return
+# The chain is gone, B stays: the right view turns by 60°, the left is plain.
+wait_label "行列式" "原点のまわりの 60° 回転"
+# The source view shows no unit vectors without a chain.
+wait_not_pixel $((src + 227)) $((top + 200)) ff0000
+atspi name ichiji-henkan label "A=" >/dev/null && fail "the chain's facts are still shown"
+
+xdotool key ctrl+z
+wait_label "A=" "BA=(0, -1; 1, 0)"
+for _ in 1 2 3 4 5; do xdotool key ctrl+z; done
+wait_label "行列式" "原点のまわりの 30° 回転"
+atspi name ichiji-henkan label "A=" >/dev/null && fail "undo left the chain's facts"
+wait_pixel $((dst + 227)) $((top + 200)) ff0000
+[ "$(pixel $((src + 227)) $((top + 200)))" != ff0000 ] || fail "the source view still shows A"
+click_at 508 413
+app_wait_exit
+echo "real window: a chain built by keys, read over AT-SPI, ended from the menu, undone to a single matrix"
