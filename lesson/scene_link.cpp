@@ -244,7 +244,8 @@ private:
     }
 };
 
-// Where the query and the fragment of an address begin (npos when absent).
+// An address cut at its first '#' (the fragment) and, before that, at its
+// first '?' (the query).
 struct Parts {
     std::string_view beforeQuery, query, fragment;
     bool hasFragment = false;
