@@ -121,7 +121,7 @@ public:
             std::size_t k = 0;
             while (k < kFields.size() && name != kFields[k].name) ++k;
             if (k == kFields.size()) return Fail("知らない項目「" + name + "」があります");
-            if (values[k]) return Fail(Place(name) + " が 2 度あります");
+            if (values[k]) return Fail(Place(name) + "が 2 度あります");
             values[k] = part.substr(eq + 1);
         }
         auto value = [&](const char* name) -> const std::optional<std::string>& {
@@ -130,7 +130,7 @@ public:
             return values[k];
         };
         for (const char* required : {"v", "k", "m", "f"})
-            if (!value(required)) return Fail("項目 " + Place(required) + " がありません");
+            if (!value(required)) return Fail("項目" + Place(required) + "がありません");
         if (*value("v") != std::to_string(kLinkVersion))
             return Fail("版「" + *value("v") + "」のリンクは読めません（読めるのは " +
                         std::to_string(kLinkVersion) + "）");
@@ -138,7 +138,7 @@ public:
         if (!Texts("k", *value("k"), false, &scene.curve)) return std::nullopt;
         if (!Texts("m", *value("m"), true, &scene.matrix)) return std::nullopt;
         if (value("b") && !value("a"))
-            return Fail(Place("b") + " は " + Place("a") + " と一緒にだけ書けます");
+            return Fail(Place("b") + "は" + Place("a") + "と一緒にだけ書けます");
         for (const char* step : {"a", "b"}) {
             if (!value(step)) continue;
             std::array<std::string, 4> m;
@@ -199,7 +199,7 @@ private:
             return false;
         }
         for (std::size_t i = 0; i < parts.size(); ++i)
-            if (!Text(Place(name) + " の " + std::to_string(i + 1) + " 番目", parts[i], matrix,
+            if (!Text(Place(name) + "の " + std::to_string(i + 1) + " 番目", parts[i], matrix,
                       &(*out)[i]))
                 return false;
         return true;
@@ -222,7 +222,7 @@ private:
             return false;
         }
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const std::string here = Place("p") + " の " + std::to_string(i + 1) + " 番目の点";
+            const std::string here = Place("p") + "の " + std::to_string(i + 1) + " 番目の点";
             const std::vector<std::string> xy = Split(points[i], ',');
             if (xy.size() != 2) {
                 Fail(here + ": 座標が " + std::to_string(xy.size()) +
@@ -231,7 +231,7 @@ private:
             }
             std::array<std::string, 2> p;
             for (std::size_t k = 0; k < 2; ++k) {
-                const std::string at = here + " の " + (k == 0 ? "x" : "y");
+                const std::string at = here + "の " + (k == 0 ? "x" : "y");
                 if (xy[k].empty()) {
                     Fail(at + ": 座標が空です");
                     return false;
