@@ -96,8 +96,10 @@ ChainFacts ChainController::Facts(const std::array<std::string, 4>& curveTexts,
 void ChainController::ShowCaptions() {
     if (chain_.Empty()) {
         if (sourceCaption_) {
-            sourceCaption_->hide();
-            transformedCaption_->hide();
+            for (TLabel* l : {sourceCaption_, transformedCaption_}) {
+                l->hide();
+                l->SetText("");
+            }
         }
         return;
     }

@@ -482,6 +482,31 @@ TEST_F(ChainLesson, AFileWithABadChainIsRefusedAndNothingChanges) {
     }
 }
 
+// The example lesson of compositions: each scene opens as its chain, with
+// the product's facts.
+TEST_F(ChainLesson, TheExampleOfCompositionsOpensSceneByScene) {
+    ASSERT_TRUE(form->OpenLessonFile(QStringLiteral(ICHIJI_SOURCE_DIR "/examples/composition.ichiji")));
+    const struct {
+        std::size_t earlier;
+        const char* product;
+        const char* kind;
+    } scenes[] = {
+        {1, "BA=(0, -1; 1, 0)（AB=BA）", "原点のまわりの 90° 回転"},
+        {1, "BA=(0, -1; 1, 0), AB=(0, 1; -1, 0)（AB≠BA）", "原点のまわりの 90° 回転"},
+        {1, "BA=(0, 1; -1, 0), AB=(0, -1; 1, 0)（AB≠BA）", "原点のまわりの -90° 回転"},
+        {1, "BA=(2, 1; 0, 1), AB=(2, 2; 0, 1)（AB≠BA）", "行列式 2"},
+        {2, "CBA=(0, -1; 1, 0)（ABC=CBA）", "原点のまわりの 90° 回転"},
+    };
+    for (std::size_t i = 0; i < std::size(scenes); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) Key(Qt::Key_PageDown);
+        EXPECT_EQ(form->ChainPart->Chain().Earlier().size(), scenes[i].earlier);
+        EXPECT_NE(FactsLine().find(scenes[i].product), std::string::npos) << FactsLine();
+        EXPECT_NE(FactsLine().find(scenes[i].kind), std::string::npos) << FactsLine();
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 // Zoomed, the captions grow with the layout and cover none of its controls.
 TEST_F(ChainWindow, TheCaptionsStandOverTheViewsAtEveryZoom) {
     Matrix(kRot30);
