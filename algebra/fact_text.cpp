@@ -160,16 +160,31 @@ void WholeCoefficients(std::vector<PolyTerm>& terms) {
             common = gcd(common, numerator(u.Coefficient) * (den / denominator(u.Coefficient)));
         }
     }
-    if (common == 0) return;
-    const BigRational factor(den, common);
-    if (factor == 1) return;
-    const Num scale(ExactNumber(factor), factor.convert_to<Extended>(), 1);
-    for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * scale;
+    if (common == 0 || common == den) return;
+    // Dividing by the rational common／den scales each term in place.
+    const ExactNumber divisor{BigRational(common, den)};
+    const Extended factor = BigRational(den, common).convert_to<Extended>();
+    for (PolyTerm& t : terms) {
+        t.Coefficient.x = ExactNumber::Divide(*t.Coefficient.x, divisor);
+        t.Coefficient.v *= factor;
+    }
 }
 
-// The eigenvalues t／2 ± √(-D)／2 of a matrix with trace t and
-// discriminant D < 0: «(√3±i)／2», «1±√2i», or «≈0.5±0.86603i».
-std::string ConjugatePair(const Num& t, const Num& disc) {
+namespace {
+
+std::string DecimalPair(const Num& re, Extended im) {
+    const std::string real = IsZero(re) ? "" : PlainDecimal(re.v);
+    return "≈" + real + "±" + ImaginaryDecimal(im);
+}
+
+}  // namespace
+
+std::string ConjugatePair(const Num& re, const Num& im) {
+    if (re.x && im.x) return ConjugatePairText(*re.x, NestedNumber{*im.x, ExactNumber(), ExactNumber()});
+    return DecimalPair(re, std::fabs(im.v));
+}
+
+std::string ConjugateRoots(const Num& t, const Num& disc) {
     const Num re = t * (Num(1) / Num(2));
     if (re.x && disc.x) {
         if (const auto root = SquareRoot(-*disc.x)) {
@@ -177,8 +192,7 @@ std::string ConjugatePair(const Num& t, const Num& disc) {
             return ConjugatePairText(*re.x, NestedNumber{root->P * half, root->Q * half, root->D});
         }
     }
-    const std::string real = IsZero(re) ? "" : PlainDecimal(re.v);
-    return "≈" + real + "±" + ImaginaryDecimal(std::sqrt(-disc.v) / 2);
+    return DecimalPair(re, std::sqrt(-disc.v) / 2);
 }
 
 // a + c·i as the complex plane has it: «(√3+i)／2», «1+i», «≈0.9563+0.29237i».

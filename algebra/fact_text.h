@@ -43,9 +43,11 @@ std::string LineText(const Nested& slope);
 // A point «(1, -2)».
 std::string PointText(const Num& x, const Num& y);
 
-// The eigenvalues t／2 ± √(-D)／2 of a matrix with trace t and
-// discriminant D < 0: «(√3±i)／2», «1±√2i», or «≈0.5±0.86603i».
-std::string ConjugatePair(const Num& t, const Num& disc);
+// re ± im·i for an im > 0: «(√3±i)／2», «1±√2i», or «≈0.5±0.86603i».
+std::string ConjugatePair(const Num& re, const Num& im);
+// The roots t／2 ± √(-D)／2·i of λ² - tλ + det with discriminant D < 0,
+// written as ConjugatePair does.
+std::string ConjugateRoots(const Num& t, const Num& disc);
 // a + c·i as the complex plane has it: «(√3+i)／2», «1+i», «≈0.9563+0.29237i».
 std::string ComplexNumberText(const Num& a, const Num& c);
 

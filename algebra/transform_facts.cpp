@@ -150,7 +150,9 @@ void EigenFacts(const Matrix& m, TransformFacts& f) {
     if (s < 0) {
         f.Eigenvalues = "実数の固有値なし";
         f.InvariantLinesText = "なし";
-        f.ComplexEigenvalues = ConjugatePair(t, disc);
+        // (a, -c; c, a) has a ± ci, found without a root.
+        f.ComplexEigenvalues = Same(m.a, m.d) && Same(m.b, -m.c) ? ConjugatePair(m.a, Abs(m.c))
+                                                                 : ConjugateRoots(t, disc);
         return;
     }
     const Num half = Num(1) / Num(2);
@@ -335,16 +337,14 @@ Num Entry(const std::string& text) {
 
 // Runs one fact under its budget; when the exact computation does not finish
 // in time (or goes past reach), the fact is computed again from decimals.
+// Each fact first clears the fields it writes, so that it can run again on
+// the same facts without a copy of them.
 template <class Fact>
 void WithBudget(TransformFacts& f, const Matrix& m, const Curve& k, Fact fact) {
-    TransformFacts attempt = f;
     {
         ExactBudget budget(kFactBudget);
-        fact(m, k, attempt);
-        if (!ExactBudget::Exhausted()) {
-            f = std::move(attempt);
-            return;
-        }
+        fact(m, k, f);
+        if (!ExactBudget::Exhausted()) return;
     }
     const Matrix dm{Decimal(m.a), Decimal(m.b), Decimal(m.c), Decimal(m.d)};
     const Curve dk{Decimal(k[0]), Decimal(k[1]), Decimal(k[2]), Decimal(k[3])};
@@ -406,6 +406,7 @@ TransformFacts FactsOf(const Matrix& m, const Curve& k) {
     TransformFacts f;
     WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { DeterminantFacts(mm, ff); });
     WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) {
+        ff.Kind.clear();
         ff.ComplexPlane.clear();
         KindFacts(mm, ff);
     });
@@ -415,7 +416,10 @@ TransformFacts FactsOf(const Matrix& m, const Curve& k) {
         ff.ComplexEigenvalues.clear();
         EigenFacts(mm, ff);
     });
-    WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { InverseFacts(mm, ff); });
+    WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) {
+        ff.Inverse.reset();
+        InverseFacts(mm, ff);
+    });
     WithBudget(f, m, k, [](const Matrix& mm, const Curve& kk, TransformFacts& ff) { CurveFacts(mm, kk, ff); });
     return f;
 }
