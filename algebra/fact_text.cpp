@@ -148,17 +148,27 @@ std::string PointText(const Num& x, const Num& y) { return "(" + Text(x) + ", " 
 // taken out («3x^2+2√3xy+y^2-4x+4√3y=0»). The first coefficient is that
 // denominator over the factor, so it stays positive.
 void WholeCoefficients(std::vector<PolyTerm>& terms) {
+    // The rationals' own parts, read in place: numerator() and denominator()
+    // would copy them.
+    const auto top = [](const ExactNumber::Term& u) -> const BigInt& {
+        return u.Coefficient.backend().data().numerator();
+    };
+    const auto bottom = [](const ExactNumber::Term& u) -> const BigInt& {
+        return u.Coefficient.backend().data().denominator();
+    };
     BigInt den = 1;
     for (const PolyTerm& t : terms) {
         for (const ExactNumber::Term& u : t.Coefficient.x->Terms()) {
-            den = lcm(den, denominator(u.Coefficient));
+            if (bottom(u) != 1 && bottom(u) != den) den = lcm(den, bottom(u));
         }
     }
     BigInt common = 0;
     for (const PolyTerm& t : terms) {
         for (const ExactNumber::Term& u : t.Coefficient.x->Terms()) {
-            common = gcd(common, numerator(u.Coefficient) * (den / denominator(u.Coefficient)));
+            common = gcd(common, bottom(u) == den ? top(u) : BigInt(top(u) * (den / bottom(u))));
+            if (common == 1) break;
         }
+        if (common == 1) break;
     }
     if (common == 0 || common == den) return;
     // Dividing by the rational common／den scales each term in place.
