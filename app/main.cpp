@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/toolkit/caption_extent.h"
 #include "app/varnok_form.h"
 #include "app/zoom.h"
 #ifdef Q_OS_WASM
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     // ichiji-henkan 'https://…/index.html#v=1&…': that scene, likewise.
     if (!line.links.empty())
         Varnok_Form->StartLink = QString::fromStdString(line.links.front());
+    // Tests read where each caption is drawn (a Windows program under Wine
+    // shows its controls to nothing else).
+    if (qEnvironmentVariableIsSet("ICHIJI_PRINT_CAPTIONS")) PrintCaptionExtentsAfterPaints(*Varnok_Form);
 #ifdef Q_OS_WASM
     FollowPageSize(*Varnok_Form);
     InstallPageProbe(*Varnok_Form);

@@ -1,9 +1,11 @@
 #include "app/toolkit/application.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QString>
 #include <QStringList>
 
+#include "app/toolkit/button_label_style.h"
 #include "app/toolkit/font.h"
 
 TApplication::~TApplication() { DestroyForms(); }
@@ -43,6 +45,10 @@ void RegisterFontSubstitutions() {
 }
 
 void TApplication::Initialize() {
+#ifdef Q_OS_WIN
+    // Push buttons' labels at a display scaling: see ButtonLabelStyle.
+    QApplication::setStyle(new ButtonLabelStyle);
+#endif
     RegisterFontSubstitutions();
 #if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     // Qt's default face on Windows is the dialog face at 8 points, which

@@ -1,5 +1,6 @@
 #include "app/toolkit/font.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
@@ -32,13 +33,18 @@ std::vector<std::pair<int, QString>>& CarriedFaces() {
 bool UseCarriedFaceFor(const char* name) {
     if (QFontDatabase::hasFamily(QString::fromUtf8(name))) return false;
     static const bool loaded = [] {
-        // Built into the exe (app/toolkit/CMakeLists.txt); loaded once, and
-        // only when a named face is missing.
-        for (const char* file : {":/fonts/ipagp.ttf", ":/fonts/ipamp.ttf",
-                                 ":/fonts/LiberationSerif-Regular.ttf",
-                                 ":/fonts/LiberationSerif-Italic.ttf",
-                                 ":/fonts/AoyagiKouzanT.ttf"}) {
-            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        // Loaded once, and only when a named face is missing. On Windows the
+        // faces are files in the folder "fonts" beside the exe, each with its
+        // own licence beside it; in the browser they are built into the
+        // program (app/toolkit/CMakeLists.txt).
+#ifdef Q_OS_WIN
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/");
+#else
+        const QString folder = QStringLiteral(":/fonts/");
+#endif
+        for (const char* file : {"ipagp.ttf", "ipamp.ttf", "LiberationSerif-Regular.ttf",
+                                 "LiberationSerif-Italic.ttf", "AoyagiKouzanT.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(folder + QString::fromLatin1(file));
             for (const QString& family : QFontDatabase::applicationFontFamilies(id))
                 CarriedFaces().emplace_back(id, family);
         }
