@@ -120,6 +120,35 @@ TEST_F(SceneLinkWindow, TheSceneOnTheScreenGivesBackTheLinkItWasOpenedFrom) {
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
+// Each scene of the version 2 example is on the screen as the file says it,
+// chain and box included, and its link opens the very same window.
+TEST_F(SceneLinkWindow, EachSceneOfTheVersion2ExampleIsWhatItsFileAndItsLinkSay) {
+    const QString path = QStringLiteral(ICHIJI_SOURCE_DIR "/examples/composition.ichiji");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto read = lesson::ReadLesson(std::string_view(bytes.constData(), bytes.size()));
+    ASSERT_TRUE(read.lesson) << read.error;
+    ASSERT_TRUE(form->OpenLessonFile(path));
+    for (std::size_t i = 0; i < read.lesson->scenes.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        if (i > 0) Key(Qt::Key_PageDown);
+        lesson::Scene expected = read.lesson->scenes[i];
+        expected.caption.clear();
+        QString why;
+        const auto onScreen = form->SceneOnScreen(&why);
+        ASSERT_TRUE(onScreen) << why.toStdString();
+        EXPECT_EQ(*onScreen, expected);
+        const WindowSeen fromFile = SeeWindow(*form);
+        const auto fragment = lesson::SceneFragment(expected);
+        ASSERT_TRUE(fragment);
+        ASSERT_TRUE(OpenSceneLink(*form, QString::fromStdString(*fragment)));
+        EXPECT_EQ(SeeWindow(*form), fromFile) << *fragment;
+        Key(Qt::Key_Z, Qt::ControlModifier);  // back to the lesson at that scene
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(SceneLinkWindow, OpeningALinkIsOneStepOfUndoAndLeavesTheLesson) {
     ASSERT_TRUE(form->OpenLessonFile(QStringLiteral(ICHIJI_SOURCE_DIR "/examples/rotations.ichiji")));
     Key(Qt::Key_PageDown);
