@@ -1,0 +1,61 @@
+#pragma once
+#include <QDialog>
+#include <optional>
+
+#include "app/share/qr_picture.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The window 「この場面を共有」: the link to a scene as text that can be
+// selected, a button that copies it, and its QR code, large enough to be
+// scanned from the back of a classroom off the projected screen. It does not
+// block the main window.
+//
+// Where the page is served: in the browser the page's own address, fixed;
+// on the desktop the address the teacher gives once in the window
+// (「ページのアドレス」), kept in the settings. Until there is one the window
+// says so and shows neither link nor code.
+class ShareWindow final : public QDialog {
+    Q_OBJECT
+public:
+    // pageAddress: the page's own address (the browser), or none (ask).
+    // zoom: the main window's zoom in per cent; the code is at least
+    // kMinimumCodePixels across at 100 %.
+    ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int zoom);
+
+    static constexpr int kMinimumCodePixels = 300;
+
+    // Shows the link for a scene's fragment, or, when the scene cannot be
+    // carried by a link (fragment empty), why not.
+    void ShowScene(const QString& fragment, const QString& whyNot = {});
+
+    // The link shown; empty when none is.
+    QString Link() const;
+    // The code as drawn (null when none is shown).
+    const QrPicture& Code() const { return code_; }
+
+    QLineEdit* LinkField() const { return link_; }
+    QPushButton* CopyButton() const { return copy_; }
+    QLineEdit* AddressField() const { return address_; }  // none in the browser
+    QPushButton* AddressButton() const { return setAddress_; }
+    QLabel* Note() const { return note_; }
+    QLabel* CodeLabel() const { return codeLabel_; }
+
+private:
+    void Refresh();
+    void TakeAddress();
+
+    std::optional<QString> fixedAddress_;
+    int zoom_;
+    QString fragment_;
+    QString whyNot_;
+    QrPicture code_;
+    QLabel* note_;
+    QLineEdit* address_ = nullptr;
+    QPushButton* setAddress_ = nullptr;
+    QLineEdit* link_;
+    QPushButton* copy_;
+    QLabel* codeLabel_;
+};
