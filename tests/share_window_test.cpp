@@ -60,6 +60,13 @@ bool WhiteFrame(const QImage& image, int width) {
 
 const QString kPage = QStringLiteral("https://school.example.jp/math/ichiji/index.html");
 
+// A link maker as the program's: the address, "#", the fragment.
+ShareWindow::LinkMaker LinkTo(const QString& fragment) {
+    return [fragment](const QString& address, QString*) -> std::optional<QString> {
+        return address + u'#' + fragment;
+    };
+}
+
 void ForgetAddress() {
     QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("ichiji-henkan"),
               QStringLiteral("ichiji-henkan"))
@@ -136,7 +143,7 @@ TEST(ShareWindow, AsksForTheAddressOnceAndKeepsIt) {
     const QString fragment = QStringLiteral("v=1&k=0,1,0,0&m=c30,-s30,s30,c30&f=1111");
     {
         ShareWindow w(nullptr, std::nullopt, 100);
-        w.ShowScene(fragment);
+        w.ShowScene(LinkTo(fragment), 100);
         w.show();
         // No address yet: the window says so and shows no code.
         EXPECT_TRUE(w.Link().isEmpty());
@@ -167,7 +174,7 @@ TEST(ShareWindow, AsksForTheAddressOnceAndKeepsIt) {
     }
     // The next window finds the kept address and shows the code at once.
     ShareWindow again(nullptr, std::nullopt, 150);
-    again.ShowScene(fragment);
+    again.ShowScene(LinkTo(fragment), 150);
     EXPECT_EQ(again.AddressField()->text(), kPage);
     EXPECT_EQ(again.Link(), kPage + u'#' + fragment);
     EXPECT_GE(again.Code().image.width(), ShareWindow::kMinimumCodePixels * 3 / 2);
@@ -178,7 +185,14 @@ TEST(ShareWindow, InThePageTheLinkIsThePagesOwnAddress) {
     ForgetAddress();
     const QString page = QStringLiteral("http://127.0.0.1:8080/index.html");
     ShareWindow w(nullptr, page, 100);
-    w.ShowScene(QStringLiteral("v=1&k=0,0,0,0&m=1,0,0,1&f=0000"));
+    QString given;
+    w.ShowScene(
+        [&given](const QString& address, QString*) -> std::optional<QString> {
+            given = address;
+            return address + QStringLiteral("#v=1&k=0,0,0,0&m=1,0,0,1&f=0000");
+        },
+        100);
+    EXPECT_EQ(given, page);
     EXPECT_EQ(w.AddressField(), nullptr);
     EXPECT_EQ(w.Link(), page + QStringLiteral("#v=1&k=0,0,0,0&m=1,0,0,1&f=0000"));
     EXPECT_FALSE(w.Code().image.isNull());
@@ -187,7 +201,12 @@ TEST(ShareWindow, InThePageTheLinkIsThePagesOwnAddress) {
 
 TEST(ShareWindow, ASceneNoLinkCanCarrySaysWhyAndShowsNoCode) {
     ShareWindow w(nullptr, kPage, 100);
-    w.ShowScene({}, QStringLiteral("リンクが 2000 文字を超えます"));
+    w.ShowScene(
+        [](const QString&, QString* why) -> std::optional<QString> {
+            *why = QStringLiteral("リンクが 2000 文字を超えます");
+            return std::nullopt;
+        },
+        100);
     EXPECT_TRUE(w.Link().isEmpty());
     EXPECT_TRUE(w.Code().image.isNull());
     EXPECT_TRUE(w.CodeLabel()->pixmap().isNull());

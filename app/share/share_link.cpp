@@ -40,7 +40,3 @@ QString PageAddressProblem(const QString& address) {
     if (!url.userInfo().isEmpty()) return QStringLiteral("利用者名やパスワードの入ったアドレスは使えません");
     return {};
 }
-
-QString ShareLink(const QString& pageAddress, const QString& fragment) {
-    return pageAddress + u'#' + fragment;
-}

@@ -1,7 +1,7 @@
 #pragma once
-// The link that carries a scene to the class: the address where the page is
-// served, with the scene in its fragment. On the desktop the teacher gives
-// that address once and it is kept in the settings, beside the zoom.
+// Where the page is served, for the links that carry a scene to the class
+// (the address with the scene in its fragment). On the desktop the teacher
+// gives it once and it is kept in the settings, beside the zoom.
 #include <QString>
 
 // The kept address of the page, or empty when none is kept.
@@ -14,6 +14,3 @@ void SavePageAddress(const QString& address);
 // characters.
 inline constexpr int kMaxPageAddress = 1000;
 QString PageAddressProblem(const QString& address);
-
-// The page's address with the fragment after "#".
-QString ShareLink(const QString& pageAddress, const QString& fragment);

@@ -66,9 +66,9 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
     layout->addLayout(closeRow);
 }
 
-void ShareWindow::ShowScene(const QString& fragment, const QString& whyNot) {
-    fragment_ = fragment;
-    whyNot_ = whyNot;
+void ShareWindow::ShowScene(LinkMaker makeLink, int zoom) {
+    makeLink_ = std::move(makeLink);
+    zoom_ = zoom;
     Refresh();
 }
 
@@ -93,23 +93,25 @@ void ShareWindow::Refresh() {
     code_ = {};
     link_->clear();
     codeLabel_->clear();
-    if (fragment_.isEmpty()) {
-        note_->setText(QStringLiteral("この場面はリンクにできません: ") + whyNot_);
-    } else if (address.isEmpty()) {
+    QString whyNot;
+    const std::optional<QString> link =
+        makeLink_ && !address.isEmpty() ? makeLink_(address, &whyNot) : std::nullopt;
+    if (address.isEmpty()) {
         note_->setText(QStringLiteral(
             "ページのアドレスがまだありません。学校のサーバーでこのプログラムのページを開いたときの"
             "アドレスを「ページのアドレス」に入れて「設定」を押すと、リンクと QR コードが出ます。"));
+    } else if (!link) {
+        note_->setText(QStringLiteral("この場面はリンクにできません: ") + whyNot);
     } else {
-        const QString link = ShareLink(address, fragment_);
         // At the screen's own pixels: each module a whole number of them.
         const qreal ratio = devicePixelRatioF();
         const int minimum = static_cast<int>(std::ceil(kMinimumCodePixels * zoom_ / 100.0 * ratio));
-        code_ = MakeQrPicture(link.toUtf8(), minimum);
+        code_ = MakeQrPicture(link->toUtf8(), minimum);
         if (code_.image.isNull()) {
             note_->setText(QStringLiteral("リンクが長すぎて QR コードにできません。"));
         } else {
             note_->setText(QStringLiteral("生徒はこの QR コードを読み取るか、リンクを開くと、この場面から始められます。"));
-            link_->setText(link);
+            link_->setText(*link);
             link_->setCursorPosition(0);
             QPixmap pixmap = QPixmap::fromImage(code_.image);
             pixmap.setDevicePixelRatio(ratio);

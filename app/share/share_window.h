@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 #include "app/share/qr_picture.h"
@@ -27,9 +28,11 @@ public:
 
     static constexpr int kMinimumCodePixels = 300;
 
-    // Shows the link for a scene's fragment, or, when the scene cannot be
-    // carried by a link (fragment empty), why not.
-    void ShowScene(const QString& fragment, const QString& whyNot = {});
+    // Makes the link to the scene shown for a page's address, or says why
+    // there is none.
+    using LinkMaker = std::function<std::optional<QString>(const QString& pageAddress, QString* whyNot)>;
+    // Shows the link to a scene and its code; zoom as for the constructor.
+    void ShowScene(LinkMaker makeLink, int zoom);
 
     // The link shown; empty when none is.
     QString Link() const;
@@ -49,8 +52,7 @@ private:
 
     std::optional<QString> fixedAddress_;
     int zoom_;
-    QString fragment_;
-    QString whyNot_;
+    LinkMaker makeLink_;
     QrPicture code_;
     QLabel* note_;
     QLineEdit* address_ = nullptr;
