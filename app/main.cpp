@@ -8,6 +8,7 @@
 #include "app/varnok_form.h"
 #include "app/zoom.h"
 #ifdef Q_OS_WASM
+#include "app/web/page_address.h"
 #include "app/web/page_fit.h"
 #include "app/web/page_probe.h"
 #endif
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
 #ifdef Q_OS_WASM
     FollowPageSize(*Varnok_Form);
     InstallPageProbe(*Varnok_Form);
+    OpenPageAddress(*Varnok_Form);
 #endif
     const int status = Application.Run();
     Application.DestroyForms();  // while Qt is still up

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 
 #include "app/chain_controller.h"
+#include "app/share/share_scene.h"
 #include "app/toolkit/popupmenu.h"
 #include "app/varnok_form.h"
 #include "app/zoom_steps.h"
@@ -127,6 +128,11 @@ const std::vector<WindowAction>& WindowActions() {
          [](F& f) { f.AddSceneToLesson(); },
          MenuPlace::Lesson,
          [](const F& f) { return f.CanAddScene(); }},
+        {"share-scene",
+         "この場面を共有…",
+         {"Ctrl+L"},
+         [](F& f) { ShowShareWindow(f); },
+         MenuPlace::Lesson},
 
         // The zoom of the whole window, for a projector.
         {"zoom-in",

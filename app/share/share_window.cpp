@@ -24,6 +24,8 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
     setWindowTitle(QStringLiteral("この場面を共有"));
     setAccessibleName(QStringLiteral("この場面を共有"));
     setModal(false);
+    // Room for an address and a link to be read.
+    setMinimumWidth(520 * zoom / 100);
     auto* layout = new QVBoxLayout(this);
     note_->setWordWrap(true);
     note_->setAccessibleName(QStringLiteral("お知らせ"));
@@ -84,6 +86,7 @@ void ShareWindow::TakeAddress() {
         return;
     }
     address_->setText(given);
+    address_->setCursorPosition(0);
     SavePageAddress(given);
     Refresh();
 }
@@ -119,5 +122,10 @@ void ShareWindow::Refresh() {
         }
     }
     copy_->setEnabled(!link_->text().isEmpty());
+    // What the teacher does next: copy the link, or give the address.
+    if (copy_->isEnabled())
+        copy_->setFocus();
+    else if (address_ && address.isEmpty())
+        address_->setFocus();
     adjustSize();
 }

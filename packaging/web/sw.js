@@ -1,12 +1,28 @@
 // Keeps every file of the page, so that after the first visit it opens
 // without a network. The list and the version are written by
-// packaging/web/assemble.py; a new build gets a new cache and drops the old.
+// packaging/web/assemble.py.
+//
+// Each build has a cache of its own, filled when its worker is installed,
+// from the server itself (never from the browser's own cache, which could
+// still hold the build before). A new build put on the server is found at
+// the next visit (the browser compares this file with the server's at every
+// visit); that visit still runs the build it started with while the new one
+// is fetched, and the visit after runs the new build. When the new worker
+// takes over, the caches of every earlier build are deleted.
+//
+// Lesson files (*.ichiji) are not part of a build: a teacher corrects them
+// on the server at any time. They come from the network first; only
+// without a network is the copy kept from the last time they were fetched
+// used (in a cache of their own, which a new build keeps).
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
 const CACHE = 'ichiji-henkan-' + VERSION;
+const LESSONS = 'ichiji-lessons';
 
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then(cache => cache.addAll(FILES.map(f => new Request(f, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {
@@ -16,14 +32,24 @@ self.addEventListener('activate', event => {
     .then(() => self.clients.claim()));
 });
 
-// The cache first, then the network (and what the network gives is kept).
+function lesson(request) {
+  return caches.open(LESSONS).then(kept => fetch(request).then(response => {
+    if (response.ok) kept.put(request, response.clone());
+    // A lesson taken off the server is gone from here too.
+    else if (response.status === 404) kept.delete(request);
+    return response;
+  }, offline => kept.match(request).then(hit => hit || Promise.reject(offline))));
+}
+
+// The build's files from its cache; anything else from the network, not kept.
+function buildFile(request) {
+  return caches.open(CACHE).then(cache =>
+    cache.match(request, { ignoreSearch: true }).then(hit => hit || fetch(request)));
+}
+
 self.addEventListener('fetch', event => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(CACHE).then(cache =>
-    cache.match(event.request, { ignoreSearch: true }).then(hit => hit || fetch(event.request).then(response => {
-      if (response.ok && new URL(event.request.url).origin === self.location.origin) {
-        cache.put(event.request, response.clone());
-      }
-      return response;
-    }))));
+  const url = new URL(event.request.url);
+  if (url.origin !== self.location.origin) return;
+  event.respondWith(url.pathname.endsWith('.ichiji') ? lesson(event.request) : buildFile(event.request));
 });

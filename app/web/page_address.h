@@ -1,0 +1,11 @@
+#pragma once
+// What the page's own address asks for, in the browser: a scene in its
+// fragment ("#v=1&…"), or a lesson file beside the page ("?lesson=NAME",
+// with "#scene=N"). Opened once the window is up, and again whenever the
+// fragment changes (a second link opened in the same tab). An address that
+// asks for nothing changes nothing; one that cannot be opened gets a message
+// saying what is wrong, and the window stays as it was.
+
+class TVarnok_Form;
+
+void OpenPageAddress(TVarnok_Form& form);
