@@ -15,6 +15,10 @@
 #include <QTest>
 
 #include "app/share/qr_picture.h"
+#include "app/share/share_scene.h"
+#include "app/window_actions.h"
+#include "lesson/scene_link.h"
+#include "support/form_fixture.h"
 #include "app/share/share_link.h"
 #include "app/share/share_window.h"
 
@@ -211,4 +215,68 @@ TEST(ShareWindow, ASceneNoLinkCanCarrySaysWhyAndShowsNoCode) {
     EXPECT_TRUE(w.Code().image.isNull());
     EXPECT_TRUE(w.CodeLabel()->pixmap().isNull());
     EXPECT_TRUE(w.Note()->text().contains(QStringLiteral("2000 文字")));
+}
+
+// 「この場面を共有…」 from the window: Ctrl+L opens the window for the scene on
+// the screen, and its link reads back as that scene.
+class ShareFromWindow : public FormFixture {
+protected:
+    void PressShareKey() {
+        QTest::keyClick(form->PaintBox1, Qt::Key_L, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    ShareWindow* Shown() const { return form->findChild<ShareWindow*>(); }
+};
+
+TEST_F(ShareFromWindow, CtrlLGivesTheLinkOfTheSceneOnTheScreen) {
+    ForgetAddress();
+    SavePageAddress(kPage);
+    Type("T5 Cos 3 0 決定 - Sin 3 0 決定 Sin 3 0 決定 Cos 3 0 決定");
+    Click(form->CBxBuhin3);
+    // An entry in progress is not part of the scene.
+    Type("T1 7");
+    PressShareKey();
+    ShareWindow* w = Shown();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Link().startsWith(kPage + u'#')) << w->Link().toStdString();
+    const lesson::LinkResult read = lesson::ReadSceneLink(w->Link().toStdString());
+    ASSERT_TRUE(read.scene) << read.error;
+    QString why;
+    const std::optional<lesson::Scene> onScreen = form->SceneOnScreen(&why);
+    ASSERT_TRUE(onScreen);
+    EXPECT_EQ(read.scene->matrix, (std::array<std::string, 4>{"Cos30", "-Sin30", "Sin30", "Cos30"}));
+    EXPECT_EQ(read.scene->curve, (std::array<std::string, 4>{"0", "1", "0", "0"}));
+    EXPECT_EQ(read.scene->figures, (std::array<bool, 4>{false, false, true, true}));
+    EXPECT_EQ(*read.scene, *onScreen);
+
+    // Again after a change: the same window, the new scene.
+    Type("CLR 2 決定 T8 1 決定");
+    PressShareKey();
+    EXPECT_EQ(form->findChildren<ShareWindow*>().size(), 1);
+    const lesson::LinkResult again = lesson::ReadSceneLink(Shown()->Link().toStdString());
+    ASSERT_TRUE(again.scene) << again.error;
+    EXPECT_EQ(again.scene->curve[0], "2");
+    EXPECT_EQ(again.scene->matrix[3], "1");
+    ForgetAddress();
+}
+
+TEST_F(ShareFromWindow, WithoutTheAddressTheWindowSaysSoAndShowsNoCode) {
+    ForgetAddress();
+    PressShareKey();
+    ShareWindow* w = Shown();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Link().isEmpty());
+    EXPECT_TRUE(w->Code().image.isNull());
+    EXPECT_TRUE(w->Note()->text().contains(QStringLiteral("ページのアドレス")));
+}
+
+TEST_F(ShareFromWindow, TheViewsMenuOffersItWithItsKey) {
+    const auto& table = WindowActions();
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [](const WindowAction& a) { return std::string(a.Id) == "share-scene"; });
+    ASSERT_NE(it, table.end());
+    EXPECT_STREQ(it->Caption, "この場面を共有…");
+    EXPECT_NE(it->Menu, MenuPlace::None);
+    EXPECT_EQ(FindAction(table, QKeyCombination(Qt::ControlModifier, Qt::Key_L)), &*it);
 }

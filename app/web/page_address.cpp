@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scene_link_opening.h"
 #include "app/toolkit/event.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
@@ -87,7 +88,8 @@ public:
                 Refuse(QStringLiteral("このページのアドレスは開けません。\n") + Utf8(request.error));
                 return;
             case lesson::PageRequest::Kind::Scene:
-                ApplyLinkScene(request.scene);
+                // As a link given to the desktop program: one step of undo.
+                OpenSceneLink(form_, Location(true));
                 return;
             case lesson::PageRequest::Kind::Lesson:
                 FetchLesson(Utf8(request.lessonName), request.sceneNumber);
@@ -150,16 +152,6 @@ protected:
 
 private:
     void Refuse(const QString& text) { ShowMessage(&form_, text); }
-
-    void ApplyLinkScene(const lesson::Scene& scene) {
-        // The scene stands on its own: a lesson open before is closed (undo
-        // brings it back), and the whole scene is one step.
-        form_.Lesson.reset();
-        form_.SceneNo = 0;
-        form_.ApplyScene(scene);
-        form_.ShowLessonTitle();
-        form_.RecordStep(true);
-    }
 
     void FetchLesson(const QString& name, int sceneNumber) {
         lessonName_ = name;
