@@ -23,6 +23,7 @@
 #include "app/toolkit/message.h"
 #include "app/toolkit/paintbox.h"
 #include "plane/grid.h"
+#include "plane/vector_canvas.h"
 #include "tests/support/form_fixture.h"
 
 namespace {
@@ -386,6 +387,55 @@ TEST_F(ChainWindow, TheSourceViewFollowsEverythingItShows) {
     for (int i = 0; i < 6; ++i) form->Undo();
     EXPECT_EQ(form->ChainPart->Chain().Earlier().size(), 1u);
     changed("one step less");
+}
+
+// Every call a vector picture makes, as text.
+class LogSink final : public IVectorSink {
+public:
+    std::string log;
+    void FillRect(double x, double y, double w, double h, TColor color) override {
+        log += "rect " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
+               std::to_string(h) + " " + std::to_string(color) + "\n";
+    }
+    void Polyline(std::span<const VectorPoint> points, TColor color, int width) override {
+        log += "line " + std::to_string(color) + " " + std::to_string(width);
+        for (const VectorPoint& p : points) log += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
+        log += "\n";
+    }
+    void Polygon(std::span<const VectorPoint> points, TColor color, int width,
+                 const TColor* fill) override {
+        log += "polygon " + std::to_string(color) + " " + std::to_string(width) + " " +
+               (fill ? std::to_string(*fill) : "-");
+        for (const VectorPoint& p : points) log += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
+        log += "\n";
+    }
+    void Disc(VectorPoint c, double r, TColor color) override {
+        log += "disc " + std::to_string(c.X) + "," + std::to_string(c.Y) + " " + std::to_string(r) +
+               " " + std::to_string(color) + "\n";
+    }
+};
+
+// Pictures (SVG, PDF) come from the same pass: with a chain the first view
+// is the picture of A alone and the second that of the product typed alone.
+TEST_F(ChainWindow, VectorPicturesDrawTheChainAsTheViewsDo) {
+    auto views = [this](bool transformedOnly) {
+        LogSink first, second;
+        form->DrawPictureViews(first, second, transformedOnly);
+        return std::pair{first.log, second.log};
+    };
+    Matrix(kRot30);
+    const auto underA = views(false);
+    Continue();
+    Matrix(kRot60);
+    const auto chained = views(false);
+    EXPECT_EQ(chained.first, underA.second);
+    EXPECT_NE(chained.first, underA.first);
+    EXPECT_EQ(views(true).second, chained.second);
+    Stop();
+    Matrix("0 決定 - 1 決定 1 決定 0 決定");
+    const auto quarter = views(false);
+    EXPECT_EQ(chained.second, quarter.second);
+    EXPECT_EQ(quarter.first, underA.first);
 }
 
 // ---- lesson files -----------------------------------------------------------
