@@ -89,10 +89,16 @@ std::string TVarnok_Form::PictureSvg(bool transformedOnly) {
 }
 
 QString TVarnok_Form::PictureDescription(bool transformedOnly) const {
-    // The matrix as the teacher entered it, from its labels.
-    QString matrix = QStringLiteral("行列 (%1, %2; %3, %4)")
-                         .arg(LblSeibun11->Caption(), LblSeibun12->Caption(),
-                              LblSeibun21->Caption(), LblSeibun22->Caption());
+    // The matrix as the teacher entered it, from its labels, after the
+    // earlier steps of a chain.
+    QString matrix;
+    for (const ChainStep& step : ChainPart->Chain().Earlier())
+        matrix += QStringLiteral("行列 (%1, %2; %3, %4) のあとに")
+                      .arg(QString::fromStdString(step.Texts[0]), QString::fromStdString(step.Texts[1]),
+                           QString::fromStdString(step.Texts[2]), QString::fromStdString(step.Texts[3]));
+    matrix += QStringLiteral("行列 (%1, %2; %3, %4)")
+                  .arg(LblSeibun11->Caption(), LblSeibun12->Caption(), LblSeibun21->Caption(),
+                       LblSeibun22->Caption());
     return (transformedOnly ? QStringLiteral("変換後の平面。") : QStringLiteral("変換元（左）と変換後（右）の平面。")) +
            matrix;
 }

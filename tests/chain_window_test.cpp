@@ -431,6 +431,9 @@ TEST_F(ChainWindow, VectorPicturesDrawTheChainAsTheViewsDo) {
     EXPECT_EQ(chained.first, underA.second);
     EXPECT_NE(chained.first, underA.first);
     EXPECT_EQ(views(true).second, chained.second);
+    EXPECT_EQ(form->PictureDescription(true).toStdString(),
+              "変換後の平面。行列 (Cos30, -Sin30; Sin30, Cos30) のあとに行列 (Cos60, -Sin60; Sin60, "
+              "Cos60)");
     Stop();
     Matrix("0 決定 - 1 決定 1 決定 0 決定");
     const auto quarter = views(false);
