@@ -197,6 +197,7 @@ long double ValueOf(const std::string& text) {
 
 TEST(FactsProperties, RandomExactMatrices) {
     std::mt19937 rng(2024);
+    int wholeEquations = 0;  // exact «…=0» images with roots
     // After 400 rounds of any matrix, 150 of the form (a, -c; c, a).
     for (int round = 0; round < 550; ++round) {
         Texts m, k;
@@ -267,6 +268,15 @@ TEST(FactsProperties, RandomExactMatrices) {
             EXPECT_NEAR(static_cast<double>(e[3]), static_cast<double>(e[0]), 1e-12) << where;
             EXPECT_NEAR(static_cast<double>(e[1]), static_cast<double>(-e[2]), 1e-12) << where;
         }
+        // An exact image written «…=0» has whole coefficients, the first
+        // positive, roots or not.
+        const std::string& image = f.CurveImage;
+        if (f.Inverse && image.ends_with("=0") && !image.starts_with("y=") &&
+            !image.starts_with("x=") && image.find("≈") == std::string::npos) {
+            if (image.find("√") != std::string::npos) ++wholeEquations;
+            EXPECT_EQ(image.find("／"), std::string::npos) << image << " " << where;
+            EXPECT_NE(image.front(), '-') << image << " " << where;
+        }
         // Points of the curve's image satisfy the printed equation.
         if (f.Inverse) {
             for (long double x : {-1.5L, -0.5L, 0.0L, 0.75L, 2.0L}) {
@@ -280,6 +290,8 @@ TEST(FactsProperties, RandomExactMatrices) {
             }
         }
     }
+    // The rule was met with roots in the coefficients, not only rationals.
+    EXPECT_GT(wholeEquations, 100) << wholeEquations;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
