@@ -175,6 +175,40 @@ void TVarnok_Form::BtnKetteiClick(TObject* Sender) {
     RecordStep(false);  // for undo; nothing during the reset or a lesson scene
 }
 
+std::array<std::string, 4> TVarnok_Form::MatrixTexts() const {
+    return {LblSeibun11->Text(), LblSeibun12->Text(), LblSeibun21->Text(), LblSeibun22->Text()};
+}
+
+void TVarnok_Form::DropEntryInProgress() {
+    if (!st.InpChu) return;
+    st.InpChu = false;
+    st.InpSinki = true;
+    if (const WindowSnapshot* now = History.Current()) {
+        for (std::size_t i = 0; i < 8; ++i) {
+            Taisyo[i].Value->SetText(now->Values[i]);
+            if (i >= 4) Taisyo[i].Mirror->SetText(now->Mirrors[i - 4]);
+        }
+    }
+}
+
+void TVarnok_Form::ShowMatrixTexts(const std::array<std::string, 4>& texts) {
+    for (std::size_t k = 0; k < 4; ++k) {
+        const EntryTarget& t = Taisyo[4 + k];
+        t.Value->SetText(texts[k].empty() ? "0" : texts[k]);
+        const float value = AtaiHyoka(t.Value->Text());
+        st.*(t.Parameter) = value;
+        if (value == 0) t.Value->SetText("0");  // -0 too
+        t.Mirror->SetText(t.Value->Text());
+    }
+}
+
+void TVarnok_Form::CommitMatrixTexts(const std::array<std::string, 4>& texts) {
+    ShowMatrixTexts(texts);
+    ShowFacts();
+    PaintBoxPaint(this);
+    RecordStep(false);
+}
+
 float TVarnok_Form::AtaiHyoka(const std::string& text) { return ::AtaiHyoka(text); }
 
 void TVarnok_Form::SikiHyoji() {

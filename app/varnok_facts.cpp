@@ -12,6 +12,8 @@
 #include "app/varnok_form.h"
 #include "algebra/transform_facts.h"
 #include "app/chain_controller.h"
+#include "algebra/point_images.h"
+#include "app/view_pointer.h"
 
 namespace {
 
@@ -85,16 +87,31 @@ void TVarnok_Form::ShowFacts() {
                                                LblSeibun21->Text(), LblSeibun22->Text()};
     // With a chain: its steps, their product and the product's facts.
     TransformFacts facts;
+    std::string line;
     if (ChainPart && ChainPart->InUse()) {
         ChainFacts chain = ChainPart->Facts(curve, matrix);
-        LblFacts->SetText(chain.SummaryLine());
+        line = chain.SummaryLine();
         FactsText = chain.Details();
         facts = std::move(chain.Facts);
     } else {
         facts = ComputeTransformFacts(curve, matrix);
-        LblFacts->SetText(facts.SummaryLine());
+        line = facts.SummaryLine();
         FactsText = facts.Details();
     }
+    // The points put down and their images by the matrix being entered,
+    // after the matrix's own facts: the line shows them as far as its room
+    // allows.
+    if (Pointer && Pointer->HasPoints()) {
+        const std::vector<std::array<std::string, 2>> points = Pointer->PointTexts();
+        std::string list;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const std::string text = PointImageText(PlacedPointName(i), points[i], matrix);
+            list += (i ? "　" : "") + text;
+            FactsText += "点　" + text + "\n";
+        }
+        line += "　" + list;
+    }
+    LblFacts->SetText(line);
     if (FactsWindow && FactsWindow->isVisible()) FactsWindow->SetText(FactsText);
     InvariantLines.clear();
     for (const InvariantLine& line : facts.Lines) InvariantLines.push_back({line.dx, line.dy});

@@ -4,6 +4,7 @@
 #include "app/toolkit/font.h"
 #include "app/scene_link_opening.h"
 #include "app/varnok_lesson.h"
+#include "app/view_pointer.h"
 #include "app/window_actions.h"
 
 TVarnok_Form* Varnok_Form = nullptr;
@@ -20,6 +21,7 @@ TVarnok_Form::TVarnok_Form() {
     BuildTargetTable();
     ChainPart = new ChainController(*this);
     Actions = new WindowActionHandler(*this);
+    Pointer = new ViewPointer(*this);
     UpdateExtent();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnActivate = [this](TObject* s) {

@@ -31,6 +31,7 @@ struct Gyoretsu;
 struct BuhinChecked;
 class TElidedLabel;
 class TTextWindow;
+class ViewPointer;
 
 // The main window: the two plane views, the 57 controls and the state.
 // Method bodies are spread by concern: varnok_form.cpp (start-up, quit),
@@ -190,6 +191,23 @@ public:
     void BtnKetteiClick(TObject* Sender);
     float AtaiHyoka(const std::string& text);
     void SikiHyoji();
+    // The matrix entries as their labels show them (11, 12, 21, 22).
+    std::array<std::string, 4> MatrixTexts() const;
+    // An entry in progress is given up: every label shows its committed
+    // text again and the next key starts a fresh entry. Nothing otherwise.
+    void DropEntryInProgress();
+    // The four matrix entries set to these texts and stored as 決定 stores
+    // them (labels, the matrix display, the Singles), the target kept;
+    // nothing else. Commit adds the facts, the views and the undo step.
+    void ShowMatrixTexts(const std::array<std::string, 4>& texts);
+    void CommitMatrixTexts(const std::array<std::string, 4>& texts);
+
+    // The matrix that takes the points to their images on the transformed
+    // view: the shown one (the motion's frame while it plays); with a chain,
+    // the step being entered.
+    Gyoretsu PointImageMatrix() const;
+    // What a pointer does on the views: dragged tips, points P, Q, R.
+    ViewPointer* Pointer = nullptr;
 
     // Keyboard and the window's actions (varnok_keys.cpp; the keys are bound
     // in window_actions.cpp).

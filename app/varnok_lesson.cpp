@@ -15,6 +15,7 @@
 #include "app/toolkit/message.h"
 #include "app/toolkit/speedbutton.h"
 #include "app/varnok_form.h"
+#include "app/view_pointer.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ void TVarnok_Form::ApplyScene(const lesson::Scene& scene) {
     // A scene's chain comes after its texts: until then each commit is drawn
     // and described as a single matrix.
     ChainPart->SetEarlier({});
+    // The scene's points first, so that the commits' facts speak of them.
+    if (Pointer) Pointer->SetPoints(scene.points);
     Taisyo[0].Button->click();
     for (std::size_t i = 0; i < 4; ++i) ApplyText(scene.curve[i], false);
     for (std::size_t i = 0; i < 4; ++i) ApplyText(scene.matrix[i], true);
@@ -204,6 +207,7 @@ std::optional<lesson::Scene> TVarnok_Form::SceneOnScreen(QString* why) const {
         }
         scene.chain.push_back(step.Texts);
     }
+    scene.points = s.Points;
     return scene;
 }
 

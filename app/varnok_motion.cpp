@@ -2,7 +2,9 @@
 #include "app/motion_player.h"
 #include "app/toolkit/checkbox.h"
 #include "app/varnok_form.h"
+#include "app/view_pointer.h"
 #include "plane/grid.h"
+#include "plane/placed_points.h"
 #include "plane/repaint.h"
 
 // The transformation played as motion: the transformed view alone is drawn
@@ -45,4 +47,10 @@ void TVarnok_Form::DrawTransformedView(const Gyoretsu& m) {
     // moving plane slide along them.
     ::DrawTransformedHalf(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, st.KeisuA,
                           st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
+    // The points' images ride on the moving plane.
+    // With a chain they stay where the step being entered takes them.
+    if (Pointer && Pointer->HasPoints()) {
+        const Gyoretsu image = ChainPart->InUse() ? StateMatrix() : m;
+        ::DrawPlacedPoints(*PaintBox2, *PaintBox1, st.ZahyoHaba, &image, Pointer->ShownPoints());
+    }
 }

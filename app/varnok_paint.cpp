@@ -1,7 +1,9 @@
 #include "app/toolkit/checkbox.h"
 #include "app/varnok_form.h"
 #include "plane/figures.h"
+#include "app/view_pointer.h"
 #include "plane/grid.h"
+#include "plane/placed_points.h"
 #include "plane/repaint.h"
 #include "app/chain_controller.h"
 
@@ -14,10 +16,24 @@ void TVarnok_Form::PaintBoxPaint(TObject*) {
     // leave it (app/chain_controller.h).
     if (ChainPart && ChainPart->InUse()) {
         ChainPart->DrawViews();
-        return;
+    } else {
+        ZahyoHeimen_Draw();
+        Kyokusen_Dsp(st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD);
     }
-    ZahyoHeimen_Draw();
-    Kyokusen_Dsp(st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD);
+    // The points over everything, on both views.
+    if (Pointer && Pointer->HasPoints()) {
+        const std::vector<PlacedPoint> points = Pointer->ShownPoints();
+        const Gyoretsu image = PointImageMatrix();
+        ::DrawPlacedPoints(*PaintBox1, *PaintBox1, st.ZahyoHaba, nullptr, points);
+        ::DrawPlacedPoints(*PaintBox2, *PaintBox1, st.ZahyoHaba, &image, points);
+    }
+}
+
+Gyoretsu TVarnok_Form::PointImageMatrix() const {
+    // A point is put down where the source view shows it; with a chain that
+    // view is the plane after the earlier steps, and the step being entered
+    // takes it to the transformed view.
+    return ChainPart && ChainPart->InUse() ? StateMatrix() : ShownMatrix();
 }
 
 void TVarnok_Form::ZahyoHeimen_Draw() { ::ZahyoHeimen_Draw(*PaintBox1, *PaintBox2, st.ZahyoHaba); }

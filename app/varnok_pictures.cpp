@@ -9,6 +9,8 @@
 #include "app/varnok_form.h"
 #include "app/chain_controller.h"
 #include "plane/chain_product.h"
+#include "app/view_pointer.h"
+#include "plane/placed_points.h"
 #include "plane/grid.h"
 #include "plane/repaint.h"
 #include "plane/svg_writer.h"
@@ -72,6 +74,12 @@ void TVarnok_Form::DrawPictureViews(IVectorSink& first, IVectorSink& second,
         else
             ::Kyokusen_Dsp(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), st.KeisuA,
                            st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
+    }
+    if (Pointer && Pointer->HasPoints()) {
+        const std::vector<PlacedPoint> points = Pointer->ShownPoints();
+        if (!transformedOnly) ::DrawPlacedPoints(v1, v1, st.ZahyoHaba, nullptr, points);
+        const Gyoretsu image = PointImageMatrix();
+        ::DrawPlacedPoints(v2, v1, st.ZahyoHaba, &image, points);
     }
     v1.Flush();
     v2.Flush();

@@ -5,6 +5,7 @@
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/label.h"
 #include "app/varnok_form.h"
+#include "app/view_pointer.h"
 
 void UndoHistory::Reset(WindowSnapshot start) {
     steps_.clear();
@@ -42,6 +43,7 @@ WindowSnapshot TVarnok_Form::TakeSnapshot(bool sceneStep) const {
     }
     s.Equation = LblSiki->Text();
     s.Chain = ChainPart->Chain().Earlier();
+    if (Pointer) s.Points = Pointer->PointTexts();
     s.Target = st.TaisyoNo;
     s.Figures = {CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                  CBxBuhin4->Checked()};
@@ -63,6 +65,7 @@ void TVarnok_Form::RestoreSnapshot(const WindowSnapshot& s, bool withScene) {
         if (i >= 4) Taisyo[i].Mirror->SetText(s.Mirrors[i - 4]);
     }
     LblSiki->SetText(s.Equation);
+    if (Pointer) Pointer->SetPoints(s.Points);
     st.TaisyoNo = s.Target;
     st.InpSinki = true;
     st.InpChu = false;

@@ -19,6 +19,8 @@ struct WindowSnapshot {
     std::string Equation;
     // The earlier steps of a chain of transformations (none without one).
     std::vector<ChainStep> Chain;
+    // The points put down, as keypad texts (P, Q, R in order).
+    std::vector<std::array<std::string, 2>> Points;
     int Target = 1;  // selected again as a fresh entry
     // Only a scene step puts these back: a commit does not touch them.
     std::array<bool, 4> Figures{};

@@ -10,6 +10,7 @@
 #include "app/share/share_scene.h"
 #include "app/toolkit/popupmenu.h"
 #include "app/varnok_form.h"
+#include "app/view_pointer.h"
 #include "app/zoom_steps.h"
 
 namespace {
@@ -133,6 +134,14 @@ const std::vector<WindowAction>& WindowActions() {
          {"Ctrl+L"},
          [](F& f) { ShowShareWindow(f); },
          MenuPlace::Lesson},
+
+        // The points put down on the source view.
+        {"clear-points",
+         "点をすべて消す",
+         {"Ctrl+Shift+X"},
+         [](F& f) { f.Pointer->ClearPoints(); },
+         MenuPlace::View,
+         [](const F& f) { return f.Pointer && f.Pointer->HasPoints(); }},
 
         // The zoom of the whole window, for a projector.
         {"zoom-in",

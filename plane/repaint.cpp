@@ -278,12 +278,18 @@ void DrawTransformedHalf(const IPaintBox& PaintBox1, IPaintBox& PaintBox2, int Z
     // The unit vectors keep whatever width the figures left: 4 after the
     // cat's nose, 2 otherwise.
     const TPoint o = Pixel(PaintBox1, ZahyoHaba, 0, 0);
+    const UnitVectorTips tips = UnitVectorTipsOf(PaintBox1, ZahyoHaba, m);
     Stroke e(c2);
     c2.SetPenColor(clRed);
     e.MoveTo(o);
-    e.LineTo(Pixel(PaintBox1, ZahyoHaba, m.Seibun11, m.Seibun21));
+    e.LineTo(tips.Red);
     c2.SetPenColor(clBlue);
     e.MoveTo(o);
-    e.LineTo(Pixel(PaintBox1, ZahyoHaba, m.Seibun12, m.Seibun22));
+    e.LineTo(tips.Blue);
     c2.SetPenWidth(1);
+}
+
+UnitVectorTips UnitVectorTipsOf(const IPaintBox& reference, int ZahyoHaba, const Gyoretsu& m) {
+    return {Pixel(reference, ZahyoHaba, m.Seibun11, m.Seibun21),
+            Pixel(reference, ZahyoHaba, m.Seibun12, m.Seibun22)};
 }

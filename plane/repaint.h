@@ -53,3 +53,13 @@ void DrawTransformedHalf(const IPaintBox& PaintBox1, IPaintBox& PaintBox2, int Z
                          const Gyoretsu& m, const FigureTables& t, const BuhinChecked& checked,
                          float a, float b, float c, float d,
                          std::span<const InvariantDirection> invariant = {});
+
+// Where the tips of the unit vectors' images are drawn on the transformed
+// view: the pixel points of m's columns (a, c) and (b, d), with the source
+// view's scale. The pass draws the arrows to these points, and a pointer
+// takes the tips where they are.
+struct UnitVectorTips {
+    TPoint Red;   // the image of (1, 0)
+    TPoint Blue;  // the image of (0, 1)
+};
+UnitVectorTips UnitVectorTipsOf(const IPaintBox& reference, int ZahyoHaba, const Gyoretsu& m);

@@ -1,0 +1,82 @@
+#pragma once
+// What a pointer (mouse, pen, finger) does on the two views. On the
+// transformed view it takes the tip of the red or the blue arrow and drags
+// it: the matrix follows at every move, each entry an exact keypad text (see
+// plane/snap.h), and the release commits the changed entries as one step.
+// On the source view a click or a tap puts a point down (P, Q, R, at most
+// three), a point can be dragged, and a point dragged off the view is
+// removed. Until a view is pressed nothing here draws or changes anything.
+//
+// The window holds one, feeds it the views' pointer events through an event
+// filter, and asks it for the points to draw, to keep in undo and lessons
+// and to give facts for.
+#include <QObject>
+#include <QPointF>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plane/placed_points.h"
+#include "plane/snap.h"
+
+class TVarnok_Form;
+class TPaintBox;
+class QMouseEvent;
+
+class ViewPointer final : public QObject {
+    Q_OBJECT
+public:
+    // The radius around a tip or a point that takes it, in layout pixels at
+    // 100 %; it grows with the zoom and the display scale.
+    static constexpr double kHitRadius = 8;
+    // A press that moves less than this far (layout pixels) is a click.
+    static constexpr double kClickSlop = 4;
+
+    explicit ViewPointer(TVarnok_Form& form);
+
+    const std::vector<PlacedPoint>& Points() const { return points_; }
+    // The points as keypad texts, for undo and lessons.
+    std::vector<std::array<std::string, 2>> PointTexts() const;
+    // Puts these points down instead of the present ones (the first three;
+    // each text as given). Draws nothing: the caller repaints.
+    void SetPoints(const std::vector<std::array<std::string, 2>>& texts);
+    bool HasPoints() const { return !points_.empty(); }
+    // 「点をすべて消す」: one step when there were any.
+    void ClearPoints();
+    // The points the views show now: while one is dragged off the view it
+    // is left out.
+    std::vector<PlacedPoint> ShownPoints() const;
+    bool Dragging() const { return drag_ != Drag::None; }
+
+    // The pointer's steps, in device pixels of the view (tests and the
+    // event filter call them). `fine` is Shift: quarters instead of halves.
+    void Press(TPaintBox* view, QPointF device);
+    void Move(QPointF device, bool fine);
+    void Release(QPointF device, bool fine);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Drag { None, Red, Blue, Point, Click };
+
+    // The plane point under a device pixel of either view (both share the
+    // source view's scale), kept within the view.
+    std::pair<double, double> PlaneAt(QPointF device) const;
+    double DeviceRadius(double layoutPixels) const;
+    bool InsideView(QPointF device) const;
+    void ShowTip(const SnappedPoint& p);
+    void Repaint();
+
+    TVarnok_Form& form_;
+    std::vector<PlacedPoint> points_;
+    Drag drag_ = Drag::None;
+    TPaintBox* view_ = nullptr;
+    QPointF pressAt_;
+    std::size_t point_ = 0;           // the point dragged
+    bool pointOff_ = false;           // dragged off the view
+    std::array<std::string, 4> startTexts_;  // the matrix entries when the drag began
+    std::array<std::string, 4> texts_;       // as dragged
+    std::optional<std::array<std::string, 2>> startPoint_;
+};

@@ -1,0 +1,207 @@
+// The views taken in hand on the real window: the unit vectors' tips dragged
+// on the transformed view, and points put down and dragged on the source
+// view, with the mouse events a person's pointer sends.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+
+#include "app/toolkit/elidedlabel.h"
+#include "app/view_pointer.h"
+#include "app/window_actions.h"
+#include "plane/mapping.h"
+#include "plane/placed_points.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/window_seen.h"
+
+namespace {
+
+class Pointer : public FormFixture {
+protected:
+    // The layout pixel of a plane point on either view.
+    QPointF At(double x, double y) const {
+        const TPoint p = PixelPoint(*form->PaintBox1, form->st.ZahyoHaba, static_cast<float>(x),
+                                    static_cast<float>(y));
+        const double ratio = form->PaintBox1->devicePixelRatioF();
+        return {p.X / ratio, p.Y / ratio};
+    }
+    static void Send(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButtons buttons,
+                     Qt::KeyboardModifiers mods = {}) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, w->mapToGlobal(at), button, buttons, mods);
+        QApplication::sendEvent(w, &e);
+    }
+    // Button down at `from`, moves in `steps` even steps, button up at `to`.
+    void Drag(QWidget* view, QPointF from, QPointF to, int steps = 8,
+              Qt::KeyboardModifiers mods = {}) {
+        Send(view, QEvent::MouseButtonPress, from, Qt::LeftButton, mods);
+        for (int i = 1; i <= steps; ++i)
+            Send(view, QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton, mods);
+        Send(view, QEvent::MouseButtonRelease, to, Qt::NoButton, mods);
+    }
+    void Tap(QWidget* view, QPointF at) {
+        Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Send(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    std::array<std::string, 4> Matrix() const { return form->MatrixTexts(); }
+    std::array<std::string, 4> Mirrors() const {
+        return {form->LblHyoji11->Text(), form->LblHyoji12->Text(), form->LblHyoji21->Text(),
+                form->LblHyoji22->Text()};
+    }
+    void UndoKey() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }
+};
+
+using Texts = std::array<std::string, 4>;
+
+TEST_F(Pointer, DraggedTipsGiveTheRotationExactlyAsTypedInOneStepEach) {
+    const WindowSeen start = SeeWindow(*form);
+    Drag(form->PaintBox2, At(1, 0), At(0.87, 0.5));
+    EXPECT_EQ(Matrix(), (Texts{"Cos30", "0", "Sin30", "1"}));
+    Drag(form->PaintBox2, At(0, 1), At(-0.5, 0.87));
+    EXPECT_EQ(Matrix(), (Texts{"Cos30", "-Sin30", "Sin30", "Cos30"}));
+    EXPECT_EQ(Mirrors(), Matrix());
+    EXPECT_EQ(Highlighted(), 1) << "the target does not move";
+    const WindowSeen dragged = SeeWindow(*form);
+
+    // Two steps back is the start, exactly.
+    UndoKey();
+    EXPECT_EQ(Matrix(), (Texts{"Cos30", "0", "Sin30", "1"}));
+    UndoKey();
+    EXPECT_EQ(SeeWindow(*form), start);
+    EXPECT_FALSE(form->CanUndo());
+
+    // The same matrix typed on the keypad: the same labels, values, facts
+    // and pixels; only the target moved on with the typing.
+    Type("T5 Cos 3 0 決定 - Sin 3 0 決定 Sin 3 0 決定 Cos 3 0 決定 T1");
+    WindowSeen typed = SeeWindow(*form);
+    EXPECT_EQ(typed, dragged);
+}
+
+TEST_F(Pointer, TheMatrixFollowsEveryMoveAndOnlyTheReleaseIsAStep) {
+    Send(form->PaintBox2, QEvent::MouseButtonPress, At(1, 0), Qt::LeftButton);
+    const QImage before = form->PaintBox2->Image().copy();
+    Send(form->PaintBox2, QEvent::MouseMove, At(2, 1), Qt::LeftButton);
+    EXPECT_EQ(Matrix(), (Texts{"2", "0", "1", "1"}));
+    EXPECT_EQ(Mirrors(), Matrix());
+    EXPECT_EQ(form->st.Seibun11, 2.0f);
+    EXPECT_EQ(form->st.Seibun21, 1.0f);
+    EXPECT_NE(form->PaintBox2->Image(), before) << "the transformed view follows";
+    EXPECT_FALSE(form->CanUndo()) << "no step while the button is held";
+    // Back where it started: the release changes nothing and makes no step.
+    Send(form->PaintBox2, QEvent::MouseMove, At(1, 0), Qt::LeftButton);
+    Send(form->PaintBox2, QEvent::MouseButtonRelease, At(1, 0), Qt::NoButton);
+    EXPECT_EQ(Matrix(), (Texts{"1", "0", "0", "1"}));
+    EXPECT_EQ(form->PaintBox2->Image(), before);
+    EXPECT_FALSE(form->CanUndo());
+}
+
+TEST_F(Pointer, ShiftSnapsToQuartersAndFarOutsideStaysAtTheViewsEdge) {
+    Drag(form->PaintBox2, At(0, 1), At(0.26, 0.74), 4, Qt::ShiftModifier);
+    EXPECT_EQ(Matrix(), (Texts{"1", "1／4", "0", "3／4"}));
+    // Dragged past the view's corner: the tip stops at the edge, ±10.
+    Drag(form->PaintBox2, At(1, 0), QPointF(-300, 900));
+    EXPECT_EQ(Matrix(), (Texts{"-10", "1／4", "-10", "3／4"}));
+}
+
+TEST_F(Pointer, TheTipIsTakenWithinItsRadiusScaledWithTheZoom) {
+    const struct {
+        int zoom;
+        double offset;  // layout pixels at 100 %, right of the red tip
+        bool taken;
+    } cases[] = {{100, 7, true}, {100, 9.5, false}, {200, 7, true}, {200, 9.5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zoom << "% at " << c.offset);
+        ASSERT_TRUE(form->SetZoom(c.zoom));
+        const double z = c.zoom / 100.0;
+        const QPointF tip = At(1, 0);
+        Drag(form->PaintBox2, tip + QPointF(c.offset * z, 0), At(2, 2));
+        EXPECT_EQ(Matrix()[0] == "2", c.taken) << Matrix()[0];
+        form->Undo();
+        EXPECT_EQ(Matrix()[0], "1");
+    }
+}
+
+TEST_F(Pointer, ADragDropsAnEntryInProgress) {
+    Type("T2 7 ／");
+    ASSERT_TRUE(form->st.InpChu);
+    Drag(form->PaintBox2, At(1, 0), At(0, -1));
+    EXPECT_FALSE(form->st.InpChu);
+    EXPECT_EQ(form->LblKeisuB->Text(), "1") << "the committed value shows again";
+    EXPECT_EQ(form->st.KeisuB, 1.0f);
+    EXPECT_EQ(Matrix(), (Texts{"0", "0", "-1", "1"}));
+    EXPECT_EQ(Highlighted(), 2);
+    // The next key starts a fresh entry of that target.
+    Type("3 決定");
+    EXPECT_EQ(form->LblKeisuB->Text(), "3");
+}
+
+TEST_F(Pointer, AClickPutsPointsDownAndTheFactsGiveTheirExactImages) {
+    Type("T5 Cos 3 0 決定 - Sin 3 0 決定 Sin 3 0 決定 Cos 3 0 決定");
+    Tap(form->PaintBox1, At(2.1, 0.9));
+    ASSERT_EQ(form->Pointer->Points().size(), 1u);
+    EXPECT_EQ(form->Pointer->Points()[0].X, "2");
+    EXPECT_EQ(form->Pointer->Points()[0].Y, "1");
+    EXPECT_NE(form->FactsText.find("P(2, 1) → P′("), std::string::npos) << form->FactsText;
+    Tap(form->PaintBox1, At(-0.6, 0.1));
+    Tap(form->PaintBox1, At(2, 1));  // P is there already; the press takes it instead
+    Tap(form->PaintBox1, At(3, -3));
+    Tap(form->PaintBox1, At(4, 4));  // a fourth is refused
+    ASSERT_EQ(form->Pointer->PointTexts(),
+              (std::vector<std::array<std::string, 2>>{{"2", "1"}, {"-1／2", "0"}, {"3", "-3"}}));
+    EXPECT_NE(form->FactsText.find("Q(-1／2, 0) → Q′(-√3／4, -1／4)"), std::string::npos)
+        << form->FactsText;
+    EXPECT_NE(form->LblFacts->Text().find("P(2, 1)"), std::string::npos);
+    // A press that moves is no click.
+    form->Pointer->ClearPoints();
+    Drag(form->PaintBox1, At(1, 1), At(3, 1));
+    EXPECT_TRUE(form->Pointer->Points().empty());
+}
+
+TEST_F(Pointer, PointsAreDrawnInTheirColourOnBothViews) {
+    const QImage left = form->PaintBox1->Image().copy(), right = form->PaintBox2->Image().copy();
+    auto violet = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) == 0x8000C0) ++n;
+        return n;
+    };
+    ASSERT_EQ(violet(left) + violet(right), 0) << "the colour is no one else's";
+    Type("T5 0 決定 - 1 決定 1 決定 0 決定");  // the quarter turn
+    Tap(form->PaintBox1, At(2, 1));
+    const QImage l = form->PaintBox1->Image(), r = form->PaintBox2->Image();
+    const QPointF p = At(2, 1), q = At(-1, 2);  // P and P′
+    EXPECT_EQ(l.pixel(p.toPoint()) & 0xFFFFFF, 0x8000C0u);
+    EXPECT_EQ(r.pixel(q.toPoint()) & 0xFFFFFF, 0x8000C0u);
+    // A dot, a name, and on the transformed view a prime: more strokes there.
+    EXPECT_GT(violet(l), 40);
+    EXPECT_GT(violet(r), violet(l));
+}
+
+TEST_F(Pointer, APointIsDraggedAndRemovedOffTheViewAndUndoKeepsEveryStep) {
+    Tap(form->PaintBox1, At(1, 1));
+    Tap(form->PaintBox1, At(-2, 1));
+    const WindowSeen two = SeeWindow(*form);
+    Drag(form->PaintBox1, At(1, 1), At(2.4, -0.6));
+    EXPECT_EQ(form->Pointer->PointTexts(),
+              (std::vector<std::array<std::string, 2>>{{"5／2", "-1／2"}, {"-2", "1"}}));
+    const WindowSeen moved = SeeWindow(*form);
+    // Dragged out of the view, Q goes; P keeps its name.
+    Drag(form->PaintBox1, At(-2, 1), QPointF(-40, 100));
+    EXPECT_EQ(form->Pointer->PointTexts(),
+              (std::vector<std::array<std::string, 2>>{{"5／2", "-1／2"}}));
+    // 「点をすべて消す」 from the actions table.
+    const WindowAction* clear = nullptr;
+    for (const WindowAction& a : WindowActions())
+        if (std::string(a.Id) == "clear-points") clear = &a;
+    ASSERT_NE(clear, nullptr);
+    form->Actions->Trigger(*clear);
+    EXPECT_FALSE(form->Pointer->HasPoints());
+    UndoKey();
+    EXPECT_EQ(form->Pointer->PointTexts().size(), 1u);
+    UndoKey();
+    EXPECT_EQ(SeeWindow(*form), moved);
+    UndoKey();
+    EXPECT_EQ(SeeWindow(*form), two);
+}
+
+}  // namespace
