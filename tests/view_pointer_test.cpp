@@ -3,9 +3,13 @@
 // view, with the mouse events a person's pointer sends.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include "app/toolkit/elidedlabel.h"
+#include "app/toolkit/filedialog.h"
+#include "app/toolkit/message.h"
 #include "app/view_pointer.h"
 #include "app/window_actions.h"
 #include "plane/mapping.h"
@@ -202,6 +206,39 @@ TEST_F(Pointer, APointIsDraggedAndRemovedOffTheViewAndUndoKeepsEveryStep) {
     EXPECT_EQ(SeeWindow(*form), moved);
     UndoKey();
     EXPECT_EQ(SeeWindow(*form), two);
+}
+
+TEST_F(Pointer, ALessonKeepsTheDraggedMatrixAndThePoints) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("points.ichiji");
+    QStringList messages;
+    SetMessageReporterForTesting([&messages](const QString& m) { messages << m; });
+    SetFileDialogForTesting([&file](bool) { return file; });
+    Drag(form->PaintBox2, At(1, 0), At(0.71, 0.7));
+    Tap(form->PaintBox1, At(2, 1));
+    Tap(form->PaintBox1, At(-1.5, 0.5));
+    const WindowSeen saved = SeeWindow(*form);
+    form->SaveLessonDialog();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string text = f.readAll().toStdString();
+    EXPECT_NE(text.find("\"points\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Cos45"), std::string::npos) << text;
+
+    // A fresh window opens it as the same state, points and facts too.
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(form->OpenLessonFile(file));
+    EXPECT_EQ(SeeWindow(*form), saved);
+    EXPECT_EQ(form->Pointer->PointTexts(),
+              (std::vector<std::array<std::string, 2>>{{"2", "1"}, {"-3／2", "1／2"}}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    SetMessageReporterForTesting(
+        [](const QString& m) { ADD_FAILURE() << "a message was shown: " << m.toStdString(); });
+    SetFileDialogForTesting([](bool) {
+        ADD_FAILURE() << "a file dialog was opened";
+        return QString();
+    });
 }
 
 }  // namespace
