@@ -129,6 +129,8 @@ void ViewPointer::ShowTip(const SnappedPoint& p) {
     if (texts == texts_) return;  // the same rest point: nothing to draw anew
     texts_ = texts;
     form_.ShowMatrixTexts(texts_);
+    // The facts line and the invariant lines follow the drag too.
+    form_.ShowFacts();
     Repaint();
 }
 

@@ -98,6 +98,21 @@ TEST_F(Pointer, TheMatrixFollowsEveryMoveAndOnlyTheReleaseIsAStep) {
     EXPECT_FALSE(form->CanUndo());
 }
 
+TEST_F(Pointer, WhileDraggingTheFactsAndInvariantLinesAreThoseOfTheDraggedMatrix) {
+    Click(form->CBxInvariant);
+    Send(form->PaintBox2, QEvent::MouseButtonPress, At(1, 0), Qt::LeftButton);
+    Send(form->PaintBox2, QEvent::MouseMove, At(2, 1), Qt::LeftButton);
+    const QImage left = form->PaintBox1->Image().copy(), right = form->PaintBox2->Image().copy();
+    const std::string facts = form->FactsText;
+    Send(form->PaintBox2, QEvent::MouseButtonRelease, At(2, 1), Qt::NoButton);
+    form->Undo();
+    ASSERT_EQ(Matrix(), (Texts{"1", "0", "0", "1"}));
+    Type("T5 2 決定 0 決定 1 決定 1 決定");
+    EXPECT_EQ(form->FactsText, facts);
+    EXPECT_EQ(form->PaintBox1->Image(), left) << "the lines across the source view";
+    EXPECT_EQ(form->PaintBox2->Image(), right);
+}
+
 TEST_F(Pointer, ShiftSnapsToQuartersAndFarOutsideStaysAtTheViewsEdge) {
     Drag(form->PaintBox2, At(0, 1), At(0.26, 0.74), 4, Qt::ShiftModifier);
     EXPECT_EQ(Matrix(), (Texts{"1", "1／4", "0", "3／4"}));
