@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include "app/chain_controller.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
@@ -254,6 +255,25 @@ TEST_F(Pointer, ALessonKeepsTheDraggedMatrixAndThePoints) {
         ADD_FAILURE() << "a file dialog was opened";
         return QString();
     });
+}
+
+TEST_F(Pointer, InAChainTheTipsStayAndPointsGoByTheStepBeingEntered) {
+    Type("T5 0 決定 - 1 決定 1 決定 0 決定");  // the quarter turn
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    Type("T5 2 決定 0 決定 0 決定 1 決定");  // then a stretch along x
+    ASSERT_TRUE(form->ChainPart->InUse());
+    // The arrows drawn are the product's columns: a press there takes nothing.
+    const Texts before = Matrix();
+    // The product (0, -2; 1, 0) has its tips at (0, 1) and (-2, 0); the
+    // step's own would be at (2, 0) and (0, 1).
+    for (const QPointF& tip : {At(0, 1), At(-2, 0), At(2, 0)}) Drag(form->PaintBox2, tip, At(3, 3));
+    EXPECT_EQ(Matrix(), before);
+    // P put down where the source view shows (1, 1) goes where the stretch
+    // takes that place: (2, 1).
+    Tap(form->PaintBox1, At(1, 1));
+    EXPECT_NE(form->FactsText.find("P(1, 1) → P′(2, 1)"), std::string::npos) << form->FactsText;
+    const QPointF image = At(2, 1);
+    EXPECT_EQ(form->PaintBox2->Image().pixel(image.toPoint()) & 0xFFFFFF, 0x8000C0u);
 }
 
 }  // namespace
