@@ -12,7 +12,7 @@ TEST(PointImages, AreWrittenExactlyAndAsDecimalsWhereNoExactFormIsKnown) {
         std::array<std::string, 4> matrix;
         const char* text;
     } cases[] = {
-        {"P", {"2", "1"}, {"Cos30", "-Sin30", "Sin30", "Cos30"}, "P(2, 1) → P′((-1+2√3)／2, (2+√3)／2)"},
+        {"P", {"2", "1"}, {"Cos30", "-Sin30", "Sin30", "Cos30"}, "P(2, 1) → P′((2√3-1)／2, (2+√3)／2)"},
         {"Q", {"-1／2", "0"}, {"Cos30", "-Sin30", "Sin30", "Cos30"}, "Q(-1／2, 0) → Q′(-√3／4, -1／4)"},
         {"P", {"3／2", "-1"}, {"1", "0", "0", "1"}, "P(3／2, -1) → P′(3／2, -1)"},
         {"R", {"1", "1"}, {"2", "1", "1", "1"}, "R(1, 1) → R′(3, 2)"},
