@@ -8,10 +8,14 @@
 set -euo pipefail
 if [ -z "${ICHIJI_PRIVATE_BUS:-}" ]; then
   log=$(mktemp)
+  # A home of its own too: the accessibility bus keeps its socket under the
+  # home's cache, where another session ending at the same time would take it.
+  home=$(mktemp -d)
   status=0
-  ICHIJI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@" >"$log" 2>&1 || status=$?
+  HOME="$home" XDG_CACHE_HOME="$home/.cache" ICHIJI_PRIVATE_BUS=1 \
+    dbus-run-session -- bash "$0" "$@" >"$log" 2>&1 || status=$?
   grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$log" || true
-  rm -f "$log"
+  rm -rf "$log" "$home"
   exit "$status"
 fi
 here=$(dirname "$0")
