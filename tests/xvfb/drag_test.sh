@@ -8,14 +8,15 @@
 set -euo pipefail
 if [ -z "${ICHIJI_PRIVATE_BUS:-}" ]; then
   log=$(mktemp)
-  # A home of its own too: the accessibility bus keeps its socket under the
-  # home's cache, where another session ending at the same time would take it.
-  home=$(mktemp -d)
   status=0
-  HOME="$home" XDG_CACHE_HOME="$home/.cache" ICHIJI_PRIVATE_BUS=1 \
-    dbus-run-session -- bash "$0" "$@" >"$log" 2>&1 || status=$?
+  # The accessibility bus puts its socket under XDG_RUNTIME_DIR, else under
+  # ~/.cache/at-spi, where another test's bus would take it away when it ends.
+  runtime=$(mktemp -d)
+  XDG_RUNTIME_DIR=$runtime ICHIJI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@" >"$log" 2>&1 ||
+    status=$?
+  rm -rf "$runtime"
   grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$log" || true
-  rm -rf "$log" "$home"
+  rm -f "$log"
   exit "$status"
 fi
 here=$(dirname "$0")
