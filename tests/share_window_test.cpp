@@ -42,9 +42,10 @@ QString Decoded(const QImage& image) {
     return out;
 }
 
+// Whether the decoder can be run; the checks that need it are left out only
+// where it cannot be (the Windows suites under Wine).
 bool ZbarAvailable() {
 #ifdef Q_OS_WIN
-    // The Windows suites run under Wine, where Debian's decoder is not at hand.
     return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty();
 #else
     return true;
@@ -80,7 +81,6 @@ void ForgetAddress() {
 }  // namespace
 
 TEST(QrPicture, DecodesToTheTextWithTheQuietZoneAtEveryLength) {
-    if (!ZbarAvailable()) GTEST_SKIP() << "no zbarimg";
     const QString longest = kPage + u'#' + QString(2000 - kPage.size() - 1, u'7');
     const QStringList texts = {
         QStringLiteral("https://a.jp/#v=1&k=0,1,0,0&m=c30,-s30,s30,c30&f=1111"),
@@ -102,7 +102,9 @@ TEST(QrPicture, DecodesToTheTextWithTheQuietZoneAtEveryLength) {
             // Just inside the quiet zone the finder pattern's dark corner.
             const int in = kQrQuietZone * code.moduleSize;
             EXPECT_EQ(code.image.pixel(in, in), qRgb(0, 0, 0));
-            EXPECT_EQ(Decoded(code.image), text);
+            if (ZbarAvailable()) {
+                EXPECT_EQ(Decoded(code.image), text);
+            }
         }
     }
 }
@@ -142,7 +144,6 @@ TEST(PageAddress, OnlyAServersPageWithoutQueryOrFragment) {
 }
 
 TEST(ShareWindow, AsksForTheAddressOnceAndKeepsIt) {
-    if (!ZbarAvailable()) GTEST_SKIP() << "no zbarimg";
     ForgetAddress();
     const QString fragment = QStringLiteral("v=1&k=0,1,0,0&m=c30,-s30,s30,c30&f=1111");
     {
@@ -171,7 +172,9 @@ TEST(ShareWindow, AsksForTheAddressOnceAndKeepsIt) {
         ASSERT_FALSE(w.Code().image.isNull());
         EXPECT_GE(w.Code().image.width(), ShareWindow::kMinimumCodePixels);
         // What the window shows, grabbed from the screen, not the picture it was given.
-        EXPECT_EQ(Decoded(w.CodeLabel()->grab().toImage()), w.Link());
+        if (ZbarAvailable()) {
+            EXPECT_EQ(Decoded(w.CodeLabel()->grab().toImage()), w.Link());
+        }
 
         QTest::mouseClick(w.CopyButton(), Qt::LeftButton);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), w.Link());
