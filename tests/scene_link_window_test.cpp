@@ -98,13 +98,15 @@ TEST_F(SceneLinkWindow, ALinkOpensAsTheKeypadWouldTypeItsTexts) {
 
 // What the window shows of a link's scene is the link again: the scene on
 // the screen (what a lesson saves and the share window links) gives back the
-// very fragment, with its chain and its invariant box.
+// very fragment, with its chain, its points and its invariant box.
 TEST_F(SceneLinkWindow, TheSceneOnTheScreenGivesBackTheLinkItWasOpenedFrom) {
     const char* const fragments[] = {
         "v=1&k=1/4,0,-3,0&m=c30,-s30,s30,c30&f=1111",
         "v=1&k=0,1,0,0&m=2,0,0,1/2&f=0000&i=1",
         "v=1&k=0,1,0,0&a=c30,-s30,s30,c30&m=c60,-s60,s60,c60&f=1100",
         "v=1&k=1,0,-2,0&a=2,0,0,1&b=0,1,1,0&m=1,r3,0,1&f=0011&i=1",
+        "v=1&k=0,1,0,0&m=c30,-s30,s30,c30&f=1111&p=2,1;-1/2,0",
+        "v=1&k=0,1,0,0&a=0,1,1,0&m=2,0,0,1&f=0000&p=1,1;-3/2,2;0,-1/2&i=1",
     };
     for (const char* fragment : fragments) {
         SCOPED_TRACE(fragment);
