@@ -155,11 +155,12 @@ const newContext = () => browser.newContext({ viewport: { width: 1024, height: 7
 const messageOf = shown => shown.find(t => /開けません|読み込めません|ありません/.test(t));
 const labelsShow = (shown, wanted) => wanted.every(t => shown.includes(t));
 
-// Presses a key on the window once it has the focus (a click on a view's
-// frame first; the first key may come before the focus).
+// Presses a key on the window once it has the focus (a click on the
+// window's own background first, where it changes nothing: a click on a view
+// would put down a point; the first key may come before the focus).
 async function pressOnWindow(page, keys, until) {
   for (let attempt = 0; attempt < 4; ++attempt) {
-    await page.mouse.click(start.views[0][0] + 2, start.views[0][1] + 2);
+    await page.mouse.click(5, 5);
     await page.waitForTimeout(200);
     await page.keyboard.press(keys);
     await page.waitForTimeout(400);
