@@ -65,8 +65,15 @@ std::string Text(const ComputedEntry& e) {
     return DecimalText(e.Value);
 }
 
+// Appended piece by piece: g++ 12 at -O3 takes «"(" + text» for an
+// overlapping copy and refuses to build.
 std::string Text(const Matrix& m) {
-    return "(" + Text(m[0]) + ", " + Text(m[1]) + "; " + Text(m[2]) + ", " + Text(m[3]) + ")";
+    std::string s = "(";
+    for (int i = 0; i < 4; ++i) {
+        s += Text(m[i]);
+        s += i == 3 ? ")" : i == 1 ? "; " : ", ";
+    }
+    return s;
 }
 
 struct Products {

@@ -141,7 +141,16 @@ std::string LineText(const Nested& slope) {
 }
 
 // A point «(1, -2)».
-std::string PointText(const Num& x, const Num& y) { return "(" + Text(x) + ", " + Text(y) + ")"; }
+// Appended piece by piece: g++ 12 at -O3 takes «"(" + text» for an
+// overlapping copy and refuses to build.
+std::string PointText(const Num& x, const Num& y) {
+    std::string s = "(";
+    s += Text(x);
+    s += ", ";
+    s += Text(y);
+    s += ")";
+    return s;
+}
 // With roots too the board has whole coefficients: the equation, its first
 // coefficient 1, multiplied through by the common denominator of every
 // coefficient's terms, and the common whole factor of their numerators
