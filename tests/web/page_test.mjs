@@ -1,10 +1,10 @@
-// The browser build in Debian's Chromium (playwright-core): the page loads and
-// both views are painted in the first frame exactly as the desktop build paints
-// them; the rotation by 30° with all four figures, entered by mouse clicks and
-// again by touch taps at the layout's coordinates, gives both views pixel for
-// pixel those of the desktop build after the same clicks; the window's texts
-// read through the console; a reload without network opens through the service
-// worker; lessons opened through the file chooser and by a drop, refused files;
+// The browser build in Debian's Chromium (playwright-core): first what the
+// page must do in every engine (engine_checks.mjs: the first frame, the
+// rotation by 30° with all four figures by clicks and by touch taps pixel for
+// pixel the desktop's, the texts, a dropped lesson, the reload without
+// network through the service worker, the budgets), then what is tried in
+// Chromium alone: a screen of twice the density; lessons opened through the
+// file chooser and by a drop, refused files;
 // pictures in each type offered, downloaded; on pages smaller than the layout
 // the window shown at the fit, filling the canvas, and taps there giving the
 // desktop's texts and views at that fit; a resize and back giving the same
@@ -17,6 +17,7 @@ import { mkdtempSync, readFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
+import { engineChecks } from './engine_checks.mjs';
 
 const [web, desktop] = process.argv.slice(2).filter(a => !a.startsWith('--'));
 const failures = [];
@@ -121,73 +122,11 @@ async function texts(page, con) {
   return con.lines.slice(before).map(l => l.text).filter(t => t.startsWith('ichiji: text\t')).map(t => t.split('\t')[2]);
 }
 
-// ---- First visit: first frame, both views, pass time, then the rotation by clicks.
-{
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const page = await context.newPage();
-  const con = consoleLines(page);
-  const navigated = Date.now();
-  await page.goto(url);
-  const first = await con.waitFor(/^ichiji: first-frame/);
-  const firstFrameMs = first.at - navigated;
-  await viewsDiffer(page, start, 'first frame');
-  const pagePass = Number((await con.waitFor(/^ichiji: pass-ms/)).text.split(' ')[2]);
-  const desktopPass = Number(execFileSync(join(desktop, 'tests/pass_timing_program'), { env: desktopEnv })
-    .toString().match(/pass-ms ([\d.]+)/)[1]);
-  // One first visit is one sample, and the first in a fresh browser also
-  // meets a machine still busy from the build: the budget holds for the
-  // median of three first visits, each in a fresh context (nothing cached).
-  const visits = [firstFrameMs];
-  for (let i = 0; i < 2; ++i) {
-    const fresh = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-    const p = await fresh.newPage();
-    const c = consoleLines(p);
-    const at = Date.now();
-    await p.goto(url);
-    visits.push((await c.waitFor(/^ichiji: first-frame/)).at - at);
-    await fresh.close();
-  }
-  const firstFrameMedian = [...visits].sort((a, b) => a - b)[1];
-  console.log(`web: first frame ${firstFrameMedian} ms after navigation, median of first visits ` +
-              `${visits.join(', ')} ms (budget 1500 ms)`);
-  check(firstFrameMedian <= 1500, `first frame after ${firstFrameMedian} ms (first visits ${visits.join(', ')} ms)`);
-  console.log(`web: repaint pass ${pagePass.toFixed(3)} ms in the page, ${desktopPass.toFixed(3)} ms on the desktop: ` +
-              `${(pagePass / desktopPass).toFixed(2)}x (budget 3x)`);
-  check(pagePass <= 3 * desktopPass, `repaint pass ${pagePass} ms in the page against ${desktopPass} ms on the desktop`);
-
-  for (const [x, y] of rotated.clicks) await page.mouse.click(x, y);
-  await page.waitForTimeout(300);
-  await viewsDiffer(page, rotated, 'rotation by clicks');
-  const shown = await texts(page, con);
-  for (const t of ['Cos30', '-Sin30', 'Sin30']) check(shown.includes(t), `no control shows «${t}» after the clicks`);
-  // Every caption is drawn from the faces cut to the program's own characters.
-  const listed = new Set(readFileSync(new URL('../../app/web/shown_characters.txt', import.meta.url), 'utf8'));
-  for (const t of shown) {
-    for (const ch of t) check(listed.has(ch), `«${ch}» of the caption «${t}» is not in app/web/shown_characters.txt`);
-  }
-  console.log(`web: ${shown.length} captions read through the console, all in the faces' characters`);
-  await page.screenshot({ path: join(web, '..', 'web-shot-1024x768.png') });
-
-  // ---- Offline: the service worker has everything.
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await context.setOffline(true);
-  const again = consoleLines(page);
-  await page.reload();
-  await again.waitFor(/^ichiji: first-frame/).then(
-    () => console.log('web: reloaded without network: first frame through the service worker'),
-    () => check(false, 'no first frame when reloaded without network'));
-  await context.close();
-}
-
-// ---- The same entry by touch taps.
-{
-  const { context, page, con } = await openPage({ hasTouch: true });
-  await con.waitFor(/^ichiji: pass-ms/);
-  for (const [x, y] of rotated.clicks) await page.touchscreen.tap(x, y);
-  await page.waitForTimeout(300);
-  await viewsDiffer(page, rotated, 'rotation by touch taps');
-  await context.close();
-}
+// ---- What the page must do in every engine, one description for all three
+// (engine_checks.mjs): the first frame and the rotation by clicks and by
+// touch taps pixel for pixel the desktop's, the captions, a dropped lesson,
+// the reload without network through the service worker, the budgets.
+failures.push(...await engineChecks('chromium', { web, desktop }));
 
 // ---- A screen of twice the density: drawn at device pixels, as the desktop
 // draws them at a display scale of 2.
