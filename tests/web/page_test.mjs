@@ -440,10 +440,10 @@ const firstFrame = ['index.html', 'qtloader.js', 'ichiji-henkan.js', 'ichiji-hen
 const faces = ['ipagp.ttf', 'ipamp.ttf', 'LiberationSerif-Regular.ttf', 'LiberationSerif-Italic.ttf', 'AoyagiKouzanT.ttf'].map(f => 'fonts/' + f);
 const total = fs => fs.reduce((a, f) => a + size(f), 0), totalBr = fs => fs.reduce((a, f) => a + br(f), 0);
 const firstBr = totalBr(firstFrame);
-console.log(`web: first frame ${mb(total(firstFrame))} uncompressed, ${mb(firstBr)} brotli (budget 6 MB brotli); ` +
+console.log(`web: first frame ${mb(total(firstFrame))} uncompressed, ${mb(firstBr)} brotli (budget 3 MB brotli); ` +
             `.wasm ${mb(size('ichiji-henkan.wasm'))} (${mb(br('ichiji-henkan.wasm'))} brotli)`);
 console.log(`web: whole faces after the first frame ${mb(total(faces))} uncompressed, ${mb(totalBr(faces))} brotli`);
-check(firstBr <= 6e6, `first frame ${firstBr} bytes brotli`);
+check(firstBr <= 3e6, `first frame ${firstBr} bytes brotli`);
 
 if (failures.length) {
   for (const f of failures) console.log('web: FAILED: ' + f);
