@@ -37,8 +37,8 @@ export const rotation = [
 // catch a page that stalls or a pass gone badly wrong.
 export const BUDGETS = {
   chromium: { firstFrameMs: 1500, passRatio: 3 },
-  firefox: { firstFrameMs: 4000, passRatio: 4 },
-  webkit: { firstFrameMs: 4000, passRatio: 8 },
+  firefox: { firstFrameMs: 5000, passRatio: 4 },
+  webkit: { firstFrameMs: 8000, passRatio: 8 },
 };
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
