@@ -15,8 +15,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/font.h"
 #include "app/varnok_form.h"
+#include "app/web/page_mirror.h"
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
@@ -38,6 +40,17 @@ double MedianPassMilliseconds(TVarnok_Form& form, int runs) {
 }
 
 namespace {
+
+#ifdef Q_OS_WASM
+// The window's copy for screen readers in the page (packaging/web/mirror.js).
+PageMirror* Mirror = nullptr;
+
+EM_JS(void, ichiji_send_mirror, (const char* tree), {
+    if (typeof window !== 'undefined' && window.ichijiMirror) window.ichijiMirror(UTF8ToString(tree));
+});
+
+void SendToPage(const QByteArray& tree) { ichiji_send_mirror(tree.constData()); }
+#endif
 
 class FirstFrameProbe final : public QObject {
 public:
@@ -68,6 +81,9 @@ private:
         EM_ASM({
             if (typeof window !== 'undefined' && window.ichijiFirstFrame) window.ichijiFirstFrame();
         });
+        // After the first frame, so that it costs the first frame nothing.
+        Mirror = new PageMirror(form_, form_.LblFacts, SendToPage, this);
+        Mirror->Start();
 #endif
         // The pass timed once the page has what it needs; the views are
         // drawn again with the same state, so nothing changes on screen.
@@ -124,10 +140,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_whole_face(char* data, int size) {
     std::fflush(stdout);
 }
 
-// Qt 6.4 gives the browser no accessibility tree: the page's tests read the
-// window's texts here instead.
+// The page's tests read the window's texts here, as the desktop's side of
+// those tests prints them.
 extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_print_texts() {
     if (Varnok_Form) PrintWindowTexts(*Varnok_Form);
+}
+
+// A button or check box of the page's copy of the window pressed (by a
+// screen reader, the keyboard or a click): the id is the copy's; 1 when the
+// program's control was clicked, 0 when the press was refused.
+extern "C" EMSCRIPTEN_KEEPALIVE int ichiji_mirror_press(unsigned id) {
+    return Mirror && Mirror->Press(id) ? 1 : 0;
 }
 #endif
 

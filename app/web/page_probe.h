@@ -15,12 +15,13 @@ double MedianPassMilliseconds(TVarnok_Form& form, int runs);
 // Watches the two views; once both have been painted, prints
 // "ichiji: first-frame" and the pass timing ("ichiji: pass-ms <median>"),
 // and in the browser tells the page (window.ichijiFirstFrame), which then
-// loads the whole faces. With quitAfterTiming the program ends after the
+// loads the whole faces, and from then on keeps the page's copy of the
+// window for screen readers in step (app/web/page_mirror.h). With quitAfterTiming the program ends after the
 // timing (the desktop's side of the comparison).
 void InstallPageProbe(TVarnok_Form& form, bool quitAfterTiming = false);
 
 // One line per control with a caption ("ichiji: text<TAB>name<TAB>text"),
-// then "ichiji: texts-end": in the browser, which gives no accessibility
-// tree, the page's tests read the window's texts so, and the desktop's side
-// of those tests prints the same lines.
+// then "ichiji: texts-end": in the browser the page's tests read the
+// window's texts so, and the desktop's side of those tests prints the same
+// lines.
 void PrintWindowTexts(const TVarnok_Form& form);

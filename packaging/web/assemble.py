@@ -35,6 +35,8 @@ if web.exists():
 (web / "fonts").mkdir(parents=True)
 for name in ("ichiji-henkan.js", "ichiji-henkan.wasm", "qtloader.js"):
     shutil.copy2(built / name, web / name)
+# The window's copy for screen readers.
+shutil.copy2(here / "mirror.js", web / "mirror.js")
 for face in WHOLE_FACES:
     shutil.copy2(face, web / "fonts" / pathlib.Path(face).name)
 for licence in LICENCES:

@@ -1,0 +1,114 @@
+// The window for screen readers. The program draws its window on a canvas,
+// which a screen reader cannot read; Qt 6.4 for the browser gives the page no
+// accessibility tree of its own. So the program hands the page a tree of its
+// controls (app/web/page_mirror.h) whenever it changes, and this builds an
+// off-screen copy of the window out of real elements: groups, texts, buttons
+// and check boxes by their roles and names, the facts line as a polite live
+// region. A button or check box pressed here (by a screen reader, the
+// keyboard or a click) presses the program's own control. The copy takes no
+// room and shows nothing: the canvas stays as it is.
+(function () {
+  'use strict';
+  const root = document.createElement('div');
+  root.id = 'ichiji-mirror';
+  // Visually hidden, but in the accessibility tree.
+  root.style.cssText = 'position:absolute;left:0;top:0;width:1px;height:1px;margin:-1px;' +
+    'padding:0;border:0;overflow:hidden;clip-path:inset(50%);white-space:pre;';
+  // A message box that opens is read out at once.
+  const announcer = document.createElement('div');
+  announcer.setAttribute('aria-live', 'assertive');
+  root.appendChild(announcer);
+  const windows = document.createElement('div');
+  root.appendChild(windows);
+
+  const elements = new Map();  // the program's id -> element
+
+  function press(id) {
+    const module = window.qtLoader && qtLoader.module();
+    if (module && module._ichiji_mirror_press) module._ichiji_mirror_press(id);
+  }
+
+  // The element of a role: created once, kept while the program's control lives.
+  function make(node) {
+    let el;
+    switch (node.role) {
+      case 'window': case 'dialog': case 'alert':
+        el = document.createElement('div');
+        el.setAttribute('role', node.role === 'window' ? 'region' : node.role === 'dialog' ? 'dialog' : 'alertdialog');
+        break;
+      case 'group':
+        el = document.createElement('div');
+        el.setAttribute('role', 'group');
+        break;
+      case 'button': case 'checkbox': case 'radio':
+        el = document.createElement('button');
+        el.type = 'button';
+        if (node.role !== 'button') el.setAttribute('role', node.role);
+        el.addEventListener('click', () => press(node.id));
+        break;
+      default:
+        el = document.createElement('div');
+    }
+    el.dataset.role = node.role;
+    return el;
+  }
+
+  function nameOf(el, node) {
+    // Windows and groups are named by a label; everything else by its text.
+    if (el.hasAttribute('role') && el.tagName === 'DIV') {
+      if (el.getAttribute('aria-label') !== node.name) el.setAttribute('aria-label', node.name);
+    } else if (el.textContent !== node.name) {
+      el.textContent = node.name;
+    }
+  }
+
+  function setFlag(el, attribute, on, value) {
+    if (on) {
+      if (el.getAttribute(attribute) !== value) el.setAttribute(attribute, value);
+    } else if (el.hasAttribute(attribute)) {
+      el.removeAttribute(attribute);
+    }
+  }
+
+  // Brings the elements under `parent` in line with `nodes`, in order.
+  function sync(parent, nodes, seen) {
+    nodes.forEach((node, i) => {
+      let el = elements.get(node.id);
+      if (!el || el.dataset.role !== node.role) {
+        el = make(node);
+        elements.set(node.id, el);
+        if (node.role === 'alert') announce(node);
+      }
+      seen.add(node.id);
+      nameOf(el, node);
+      setFlag(el, 'aria-checked', node.checked !== undefined, String(node.checked));
+      setFlag(el, 'aria-disabled', node.disabled === true, 'true');
+      setFlag(el, 'aria-live', node.live === true, 'polite');
+      setFlag(el, 'aria-atomic', node.live === true, 'true');
+      if (parent.children[i] !== el) parent.insertBefore(el, parent.children[i] || null);
+      if (el.tagName === 'DIV' && el.hasAttribute('role')) sync(el, node.children || [], seen);
+    });
+    while (parent.children.length > nodes.length) parent.lastElementChild.remove();
+  }
+
+  function announce(alert) {
+    const texts = [];
+    (function collect(nodes) {
+      for (const n of nodes || []) {
+        if (n.role === 'text' && n.name) texts.push(n.name);
+        collect(n.children);
+      }
+    })(alert.children);
+    announcer.textContent = texts.join(' ');
+  }
+
+  window.ichijiMirror = function (json) {
+    const tree = JSON.parse(json);
+    const seen = new Set();
+    sync(windows, tree.windows || [], seen);
+    for (const id of elements.keys()) if (!seen.has(id)) elements.delete(id);
+    if (tree.title && document.title !== tree.title) document.title = tree.title;
+  };
+
+  document.body.appendChild(root);
+})();
