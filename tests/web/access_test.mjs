@@ -12,7 +12,7 @@
 // nothing: the page's pixels are the same without it.
 //
 //   node access_test.mjs <web folder> <desktop test build folder>
-import { chromium } from 'playwright-core';
+import { launchChromium, pngDifferences as differences, serveFolder } from './chromium_tools.mjs';
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -65,12 +65,8 @@ const desktopAtStart = desktopTree([]);
 const desktopRotated = desktopTree(clicks);
 
 // ---- The page.
-const server = spawn('/usr/bin/python3', [join(here, '../../packaging/web/serve.py'), web, '0']);
-const url = await new Promise((resolve, reject) => {
-  server.stdout.on('data', d => resolve(d.toString().trim()));
-  server.on('exit', () => reject(new Error('server ended')));
-});
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--disable-gpu'] });
+const { server, url } = await serveFolder(web);
+const browser = await launchChromium();
 const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
 const page = await context.newPage();
 const consoleText = [];
@@ -167,27 +163,6 @@ check(factsAfter.length === 1 && factsAfter[0] !== factsBefore && factsAfter[0].
   `the live facts line after the rotation: ${JSON.stringify(factsAfter)}`);
 console.log(`access: matrix read ${matrix.join(', ')}; facts line «${factsAfter[0]}»`);
 
-// Pixels of a page region against a PNG, counted in a page of the browser.
-async function differences(shot, png) {
-  const helper = await browser.newPage();
-  const n = await helper.evaluate(async ([a, b]) => {
-    const pixels = async b64 => {
-      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
-      const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const g = c.getContext('2d');
-      g.drawImage(bitmap, 0, 0);
-      return g.getImageData(0, 0, bitmap.width, bitmap.height);
-    };
-    const [p, q] = [await pixels(a), await pixels(b)];
-    if (p.width !== q.width || p.height !== q.height) return -1;
-    let d = 0;
-    for (let i = 0; i < p.data.length; i += 4)
-      if (p.data[i] !== q.data[i] || p.data[i + 1] !== q.data[i + 1] || p.data[i + 2] !== q.data[i + 2]) ++d;
-    return d;
-  }, [shot.toString('base64'), png.toString('base64')]);
-  await helper.close();
-  return n;
-}
 for (const v of [0, 1]) {
   const [x, y, width, height] = views[v];
   const d = await differences(await page.screenshot({ clip: { x, y, width, height } }), viewImages[v]);

@@ -11,7 +11,7 @@
 // page; and the budgets, printed, fail the test when missed.
 //
 //   node page_test.mjs <web folder> <desktop test build folder>
-import { chromium } from 'playwright-core';
+import { launchChromium, pageDifferences as differences, serveFolder } from './chromium_tools.mjs';
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -49,37 +49,11 @@ const rotated = desktopViews('rotated', rotation);
 const rotatedDouble = desktopViews('rotated-2x', rotation, { ...desktopEnv, QT_SCALE_FACTOR: '2' });
 
 // ---- A static server on loopback.
-const server = spawn('/usr/bin/python3', [new URL('../../packaging/web/serve.py', import.meta.url).pathname, web, '0']);
-const url = await new Promise((resolve, reject) => {
-  server.stdout.on('data', d => resolve(d.toString().trim()));
-  server.on('exit', () => reject(new Error('server ended')));
-});
+const { server, url } = await serveFolder(web);
 
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--disable-gpu'] });
+const browser = await launchChromium();
 
 // Pixel differences between a page region and a desktop PNG, counted in the browser.
-async function differences(page, region, png) {
-  const shot = await page.screenshot({ clip: { x: region[0], y: region[1], width: region[2], height: region[3] } });
-  const helper = await browser.newPage();
-  const n = await helper.evaluate(async ([a, b]) => {
-    const pixels = async b64 => {
-      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
-      const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const g = c.getContext('2d');
-      g.drawImage(bitmap, 0, 0);
-      return g.getImageData(0, 0, bitmap.width, bitmap.height);
-    };
-    const [p, q] = [await pixels(a), await pixels(b)];
-    if (p.width !== q.width || p.height !== q.height) return -1;
-    let d = 0;
-    for (let i = 0; i < p.data.length; i += 4) {
-      if (p.data[i] !== q.data[i] || p.data[i + 1] !== q.data[i + 1] || p.data[i + 2] !== q.data[i + 2]) ++d;
-    }
-    return d;
-  }, [shot.toString('base64'), png.toString('base64')]);
-  await helper.close();
-  return n;
-}
 
 function consoleLines(page) {
   const lines = [];

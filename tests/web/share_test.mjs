@@ -14,7 +14,7 @@
 //   and the caches hold B's files only.
 //
 //   node share_test.mjs <web folder> <desktop test build folder>
-import { chromium } from 'playwright-core';
+import { launchChromium, pageDifferences as differences, serveFolder } from './chromium_tools.mjs';
 import { execFileSync, spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -64,38 +64,9 @@ const firstLesson = JSON.parse(readFileSync(join(examples, 'first-lesson.ichiji'
 const changing = title => JSON.stringify({ ...firstLesson, title }, null, 2);
 writeFileSync(join(site, 'changing.ichiji'), changing('直す前の授業'));
 
-function serve(folder) {
-  const server = spawn('/usr/bin/python3', [new URL('../../packaging/web/serve.py', import.meta.url).pathname, folder, '0']);
-  return new Promise((resolve, reject) => {
-    server.stdout.on('data', d => resolve({ server, url: d.toString().trim() }));
-    server.on('exit', () => reject(new Error('server ended')));
-  });
-}
-const { server, url } = await serve(site);
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--disable-gpu'] });
+const { server, url } = await serveFolder(site);
+const browser = await launchChromium();
 
-async function differences(page, region, png) {
-  const shot = await page.screenshot({ clip: { x: region[0], y: region[1], width: region[2], height: region[3] } });
-  const helper = await browser.newPage();
-  const n = await helper.evaluate(async ([a, b]) => {
-    const pixels = async b64 => {
-      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
-      const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const g = c.getContext('2d');
-      g.drawImage(bitmap, 0, 0);
-      return g.getImageData(0, 0, bitmap.width, bitmap.height);
-    };
-    const [p, q] = [await pixels(a), await pixels(b)];
-    if (p.width !== q.width || p.height !== q.height) return -1;
-    let d = 0;
-    for (let i = 0; i < p.data.length; i += 4) {
-      if (p.data[i] !== q.data[i] || p.data[i + 1] !== q.data[i + 1] || p.data[i + 2] !== q.data[i + 2]) ++d;
-    }
-    return d;
-  }, [shot.toString('base64'), png.toString('base64')]);
-  await helper.close();
-  return n;
-}
 
 async function viewsDiffer(page, expected, name) {
   let all = 0;
@@ -318,8 +289,8 @@ server.kill();
       .replace(/^const FILES = .*;$/m, `const FILES = ${JSON.stringify(list)};`));
     return list;
   };
-  const { server, url: root } = await serve((build('a'), site));
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--disable-gpu'] });
+  const { server, url: root } = await serveFolder((build('a'), site));
+  const browser = await launchChromium();
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   const visit = async () => {
     const page = await context.newPage();
