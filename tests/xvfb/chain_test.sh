@@ -6,19 +6,7 @@
 # rotation by 90°, on the right. 「続けるのをやめる」 from the views' menu ends
 # the chain, and undo (Ctrl+Z) goes back to it and then to a single matrix.
 set -euo pipefail
-if [ -z "${ICHIJI_PRIVATE_BUS:-}" ]; then
-  log=$(mktemp)
-  status=0
-  # The accessibility bus puts its socket under XDG_RUNTIME_DIR, else under
-  # ~/.cache/at-spi, where another test's bus would take it away when it ends.
-  runtime=$(mktemp -d)
-  XDG_RUNTIME_DIR=$runtime ICHIJI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@" >"$log" 2>&1 ||
-    status=$?
-  rm -rf "$runtime"
-  grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$log" || true
-  rm -f "$log"
-  exit "$status"
-fi
+. "$(dirname "$0")/private_bus.sh"
 here=$(dirname "$0")
 . "$here/lib.sh"
 atspi() { /usr/bin/python3 "$here/atspi.py" "$@"; }

@@ -4,21 +4,7 @@
 # accessibility tree (AT-SPI); switching on 「不変直線」 draws y = x and y = -x
 # in orange across both views.
 set -euo pipefail
-# A private session bus for the accessibility bus, also as root in CI.
-if [ -z "${ICHIJI_PRIVATE_BUS:-}" ]; then
-  log=$(mktemp)
-  status=0
-  # The accessibility bus puts its socket under XDG_RUNTIME_DIR, else under
-  # ~/.cache/at-spi, where another test's bus would take it away when it ends.
-  runtime=$(mktemp -d)
-  XDG_RUNTIME_DIR=$runtime ICHIJI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@" >"$log" 2>&1 ||
-    status=$?
-  rm -rf "$runtime"
-  # The buses' own chatter (no fd limit for root, services started) is noise.
-  grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$log" || true
-  rm -f "$log"
-  exit "$status"
-fi
+. "$(dirname "$0")/private_bus.sh"
 here=$(dirname "$0")
 . "$here/lib.sh"
 atspi() { /usr/bin/python3 "$here/atspi.py" "$@"; }
