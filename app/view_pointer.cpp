@@ -22,9 +22,12 @@ PlacedPoint MakePoint(const std::string& x, const std::string& y) {
 
 }  // namespace
 
-ViewPointer::ViewPointer(TVarnok_Form& form) : QObject(&form), form_(form) {
+ViewPointer::ViewPointer(TVarnok_Form& form) : QObject(&form), form_(form), handles_(form) {
     form.PaintBox1->installEventFilter(this);
     form.PaintBox2->installEventFilter(this);
+    // Moves without a button too: a chain's handles show while the pointer
+    // hovers over the transformed view.
+    form.PaintBox2->setMouseTracking(true);
 }
 
 std::vector<std::array<std::string, 2>> ViewPointer::PointTexts() const {
@@ -86,13 +89,14 @@ void ViewPointer::Press(TPaintBox* view, QPointF device) {
     pressAt_ = device;
     const double radius = DeviceRadius(kHitRadius);
     if (view == form_.PaintBox2) {
-        // With a chain the arrows are the product's, not the step's entries.
-        if (form_.ChainPart && form_.ChainPart->InUse()) return;
+        // The tips of the matrix being entered: with a chain the step's own
+        // columns, not the product's arrows, so that a drag gives keypad texts.
         const UnitVectorTips tips =
             UnitVectorTipsOf(*form_.PaintBox1, form_.st.ZahyoHaba, form_.StateMatrix());
         const double red = Distance(device, tips.Red), blue = Distance(device, tips.Blue);
         if (std::min(red, blue) > radius) return;
         drag_ = red <= blue ? Drag::Red : Drag::Blue;
+        handles_.SetDragging(true);
         form_.DropEntryInProgress();
         startTexts_ = form_.MatrixTexts();
         texts_ = startTexts_;
@@ -181,6 +185,7 @@ void ViewPointer::Release(QPointF device, bool fine) {
         case Drag::Red:
         case Drag::Blue:
             if (texts_ != startTexts_) form_.CommitMatrixTexts(texts_);
+            handles_.SetDragging(false);
             return;
         case Drag::Point:
             if (pointOff_) {
@@ -213,6 +218,7 @@ bool ViewPointer::eventFilter(QObject* watched, QEvent* event) {
     auto* view = qobject_cast<TPaintBox*>(watched);
     if (!view) return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::Leave && view == form_.PaintBox2) handles_.SetHovering(false);
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
         type != QEvent::MouseButtonRelease)
         return false;
@@ -220,6 +226,9 @@ bool ViewPointer::eventFilter(QObject* watched, QEvent* event) {
     // Device pixels of the view, where the pass draws.
     const QPointF device = mouse->position() * view->devicePixelRatioF();
     const bool fine = mouse->modifiers() & Qt::ShiftModifier;
+    // Only a mouse or a pen moves over a view with no button down.
+    if (type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton && view == form_.PaintBox2)
+        handles_.SetHovering(true);
     if (type == QEvent::MouseButtonPress) {
         if (mouse->button() != Qt::LeftButton) return false;
         Press(view, device);

@@ -6,6 +6,9 @@
 // On the source view a click or a tap puts a point down (P, Q, R, at most
 // three), a point can be dragged, and a point dragged off the view is
 // removed. Until a view is pressed nothing here draws or changes anything.
+// While a chain of transformations is in use the tips taken are those of the
+// step being entered, B's own columns, shown as handles while the pointer is
+// at them (app/step_handles.h); the arrows then show the product.
 //
 // The window holds one, feeds it the views' pointer events through an event
 // filter, and asks it for the points to draw, to keep in undo and lessons
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/step_handles.h"
 #include "plane/placed_points.h"
 #include "plane/snap.h"
 
@@ -48,6 +52,8 @@ public:
     // is left out.
     std::vector<PlacedPoint> ShownPoints() const;
     bool Dragging() const { return drag_ != Drag::None; }
+    // Whether the step's handles are drawn over the transformed view now.
+    bool HandlesShown() const { return handles_.Shown(); }
 
     // The pointer's steps, in device pixels of the view (tests and the
     // event filter call them). `fine` is Shift: quarters instead of halves.
@@ -70,6 +76,7 @@ private:
     void Repaint();
 
     TVarnok_Form& form_;
+    StepHandles handles_;
     std::vector<PlacedPoint> points_;
     Drag drag_ = Drag::None;
     TPaintBox* view_ = nullptr;

@@ -3,6 +3,9 @@
 // view, with the mouse events a person's pointer sends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -53,6 +56,18 @@ protected:
                 form->LblHyoji22->Text()};
     }
     void UndoKey() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }
+    // The pointer moving over the transformed view with no button down, and
+    // leaving it.
+    void Hover(QPointF at) { Send(form->PaintBox2, QEvent::MouseMove, at, Qt::NoButton); }
+    void Leave() {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(form->PaintBox2, &e);
+    }
+    // The transformed view as the screen shows it, with whatever is drawn
+    // over its pixels.
+    QImage OnScreen() const {
+        return form->PaintBox2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 using Texts = std::array<std::string, 4>;
@@ -257,23 +272,206 @@ TEST_F(Pointer, ALessonKeepsTheDraggedMatrixAndThePoints) {
     });
 }
 
-TEST_F(Pointer, InAChainTheTipsStayAndPointsGoByTheStepBeingEntered) {
+TEST_F(Pointer, InAChainTheStepsOwnTipsAreTakenAndPointsGoByTheStepBeingEntered) {
     Type("T5 0 決定 - 1 決定 1 決定 0 決定");  // the quarter turn
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
     Type("T5 2 決定 0 決定 0 決定 1 決定");  // then a stretch along x
     ASSERT_TRUE(form->ChainPart->InUse());
-    // The arrows drawn are the product's columns: a press there takes nothing.
-    const Texts before = Matrix();
-    // The product (0, -2; 1, 0) has its tips at (0, 1) and (-2, 0); the
-    // step's own would be at (2, 0) and (0, 1).
-    for (const QPointF& tip : {At(0, 1), At(-2, 0), At(2, 0)}) Drag(form->PaintBox2, tip, At(3, 3));
-    EXPECT_EQ(Matrix(), before);
+    // The product (0, -2; 1, 0) has its red arrow's tip at (0, 1), where the
+    // step's blue tip is too, and its blue one at (-2, 0), which is no tip
+    // of the step: a press there takes nothing and changes nothing.
+    const WindowSeen before = SeeWindow(*form);
+    Drag(form->PaintBox2, At(-2, 0), At(3, 3));
+    EXPECT_EQ(SeeWindow(*form), before);
+    EXPECT_FALSE(form->Pointer->HandlesShown());
+    // The step's own red tip, (2, 0), takes the step's first column.
+    Drag(form->PaintBox2, At(2, 0), At(3, 3));
+    EXPECT_EQ(Matrix(), (Texts{"3", "0", "3", "1"}));
+    UndoKey();
+    EXPECT_EQ(SeeWindow(*form), before) << "one step back is the step before the drag";
     // P put down where the source view shows (1, 1) goes where the stretch
     // takes that place: (2, 1).
     Tap(form->PaintBox1, At(1, 1));
     EXPECT_NE(form->FactsText.find("P(1, 1) → P′(2, 1)"), std::string::npos) << form->FactsText;
     const QPointF image = At(2, 1);
     EXPECT_EQ(form->PaintBox2->Image().pixel(image.toPoint()) & 0xFFFFFF, 0x8000C0u);
+}
+
+TEST_F(Pointer, WithoutAChainThePointerDrawsNothingOverTheView) {
+    const QImage view = form->PaintBox2->Image().copy();
+    Hover(At(1, 0));
+    EXPECT_FALSE(form->Pointer->HandlesShown());
+    EXPECT_EQ(OnScreen(), view);
+    Send(form->PaintBox2, QEvent::MouseButtonPress, At(1, 0), Qt::LeftButton);
+    Send(form->PaintBox2, QEvent::MouseMove, At(2, 1), Qt::LeftButton);
+    EXPECT_FALSE(form->Pointer->HandlesShown());
+    EXPECT_EQ(OnScreen(), form->PaintBox2->Image());
+    Send(form->PaintBox2, QEvent::MouseButtonRelease, At(2, 1), Qt::NoButton);
+    EXPECT_EQ(Matrix(), (Texts{"2", "0", "1", "1"}));
+    EXPECT_EQ(OnScreen(), form->PaintBox2->Image());
+}
+
+// A chain in use: A the rotation by 30°, every figure placed so that a wrong
+// matrix shows everywhere, and B being entered, the identity at first.
+class ChainStep : public Pointer {
+protected:
+    void SetUp() override {
+        Pointer::SetUp();
+        PlaceFigures();
+        Type("T5 Cos 3 0 決定 - Sin 3 0 決定 Sin 3 0 決定 Cos 3 0 決定");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+        ASSERT_TRUE(form->ChainPart->InUse());
+        ASSERT_EQ(Matrix(), (Texts{"1", "0", "0", "1"}));
+    }
+    void PlaceFigures() {
+        for (TCheckBox* b : {form->CBxBuhin1, form->CBxBuhin2, form->CBxBuhin3}) Click(b);
+    }
+    // What the screen shows over the view's own pixels: only the rings
+    // around B's columns (plane points) and the dashed lines to them, in
+    // red and blue, the rings of the hit radius at this zoom.
+    void ExpectHandles(const QImage& screen, const QImage& view, QPointF red, QPointF blue,
+                       double zoom) {
+        ASSERT_EQ(screen.size(), view.size());
+        const double radius = ViewPointer::kHitRadius * zoom, reach = radius + 2 * zoom + 1;
+        const QPointF origin = At(0, 0);
+        const struct {
+            QPointF tip;
+            QRgb colour;
+        } handles[] = {{At(red.x(), red.y()), 0xFF0000}, {At(blue.x(), blue.y()), 0x0000FF}};
+        auto toSegment = [&origin](QPointF p, QPointF tip) {
+            const QPointF d = tip - origin;
+            const double t = std::clamp(QPointF::dotProduct(p - origin, d) /
+                                            QPointF::dotProduct(d, d), 0.0, 1.0);
+            const QPointF q = origin + d * t;
+            return std::hypot(p.x() - q.x(), p.y() - q.y());
+        };
+        int stray = 0;
+        for (int y = 0; y < view.height(); ++y)
+            for (int x = 0; x < view.width(); ++x) {
+                const QRgb s = screen.pixel(x, y) & 0xFFFFFF;
+                if (s == (view.pixel(x, y) & 0xFFFFFF)) continue;
+                bool near = false;
+                for (const auto& h : handles)
+                    near = near || (s == h.colour && toSegment(QPointF(x, y), h.tip) <= reach);
+                if (!near) ++stray;
+            }
+        EXPECT_EQ(stray, 0) << "pixels drawn over the view that belong to no handle";
+        for (const auto& h : handles) {
+            // The ring passes through its four extreme points.
+            for (const QPointF offset : {QPointF(radius, 0), QPointF(-radius, 0),
+                                         QPointF(0, radius), QPointF(0, -radius)}) {
+                const QPoint p = (h.tip + offset).toPoint();
+                EXPECT_EQ(screen.pixel(p) & 0xFFFFFF, h.colour)
+                    << "ring around (" << h.tip.x() << ", " << h.tip.y() << ") at " << p.x()
+                    << ", " << p.y();
+            }
+        }
+    }
+};
+
+TEST_F(ChainStep, DraggingBsTipsGivesTheSnappedTextsAndTheViewsOfTheChainTypedSo) {
+    const struct {
+        const char* what;
+        QPointF from, to;  // plane points
+        Qt::KeyboardModifiers mods;
+        Texts texts;
+        const char* typed;  // the same B on the keypad, the target put back
+    } cases[] = {
+        {"red onto (0, 1)", {1, 0}, {0.04, 1.03}, {}, {"0", "0", "1", "1"},
+         "T5 0 決定 T7 1 決定 T5"},
+        {"red to 30°", {1, 0}, {0.87, 0.5}, {}, {"Cos30", "0", "Sin30", "1"},
+         "T5 Cos 3 0 決定 T7 Sin 3 0 決定 T5"},
+        {"red to 120° on radius 2", {1, 0}, {-1.02, 1.72}, {}, {"2Cos120", "0", "2Sin120", "1"},
+         "T5 2 Cos 1 2 0 決定 T7 2 Sin 1 2 0 決定 T5"},
+        {"red in quarters", {1, 0}, {-0.26, 0.74}, Qt::ShiftModifier, {"-1／4", "0", "3／4", "1"},
+         "T5 - 1 ／ 4 決定 T7 3 ／ 4 決定 T5"},
+        {"blue to 120°", {0, 1}, {-0.5, 0.87}, {}, {"1", "-Sin30", "0", "Cos30"},
+         "T6 - Sin 3 0 決定 T8 Cos 3 0 決定 T5"},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        const WindowSeen before = SeeWindow(*form);
+        const QPointF from = At(c.from.x(), c.from.y()), to = At(c.to.x(), c.to.y());
+        Send(form->PaintBox2, QEvent::MouseButtonPress, from, Qt::LeftButton, c.mods);
+        EXPECT_TRUE(form->Pointer->HandlesShown()) << "from the press on";
+        for (int i = 1; i <= 8; ++i) {
+            Send(form->PaintBox2, QEvent::MouseMove, from + (to - from) * i / 8, Qt::LeftButton,
+                 c.mods);
+            EXPECT_EQ(form->PaintBox1->Image(), before.left) << "the source view stays, move " << i;
+            EXPECT_EQ(Mirrors(), Matrix()) << "move " << i;
+        }
+        EXPECT_EQ(Matrix(), c.texts) << "the texts follow the moves, before the release";
+        Send(form->PaintBox2, QEvent::MouseButtonRelease, to, Qt::NoButton, c.mods);
+        EXPECT_FALSE(form->Pointer->HandlesShown());
+        EXPECT_EQ(Matrix(), c.texts);
+        EXPECT_EQ(Highlighted(), 5) << "the target does not move";
+        EXPECT_NE(form->PaintBox2->Image(), before.right) << "the product follows";
+        const WindowSeen dragged = SeeWindow(*form);
+
+        // One step back is B as it was.
+        UndoKey();
+        EXPECT_EQ(SeeWindow(*form), before);
+        // The same B typed: the same labels, facts and both views.
+        Type(c.typed);
+        EXPECT_EQ(SeeWindow(*form), dragged);
+    }
+}
+
+TEST_F(ChainStep, BDraggedToTheRotationBy30DrawsTheRotationBy60TypedAlone) {
+    Drag(form->PaintBox2, At(1, 0), At(0.87, 0.5));
+    Drag(form->PaintBox2, At(0, 1), At(-0.5, 0.87));
+    ASSERT_EQ(Matrix(), (Texts{"Cos30", "-Sin30", "Sin30", "Cos30"}));
+    for (const char* fact : {"B　(√3／2, -1／2; 1／2, √3／2)", "BA　(1／2, -√3／2; √3／2, 1／2)",
+                             "原点のまわりの 60° 回転"})
+        EXPECT_NE(form->FactsText.find(fact), std::string::npos) << form->FactsText;
+    const QImage product = form->PaintBox2->Image().copy();
+    TearDown();
+    Pointer::SetUp();
+    PlaceFigures();
+    Type("T5 Cos 6 0 決定 - Sin 6 0 決定 Sin 6 0 決定 Cos 6 0 決定");
+    EXPECT_EQ(form->PaintBox2->Image(), product);
+}
+
+TEST_F(ChainStep, TheHandlesShowOnlyWhileThePointerIsAtThemAndNeverInTheViewsPixels) {
+    const QImage view = form->PaintBox2->Image().copy();
+    EXPECT_FALSE(form->Pointer->HandlesShown());
+    EXPECT_EQ(OnScreen(), view) << "nothing over the view before the pointer comes";
+
+    Hover(At(3, -3));
+    ASSERT_TRUE(form->Pointer->HandlesShown());
+    EXPECT_EQ(form->PaintBox2->Image(), view) << "the view's own pixels stay as they were";
+    ExpectHandles(OnScreen(), view, {1, 0}, {0, 1}, 1);
+    Leave();
+    EXPECT_FALSE(form->Pointer->HandlesShown());
+    EXPECT_EQ(OnScreen(), view);
+
+    // During a drag the rings go with B's column; the release takes them
+    // away when the pointer does not hover.
+    Send(form->PaintBox2, QEvent::MouseButtonPress, At(1, 0), Qt::LeftButton);
+    Send(form->PaintBox2, QEvent::MouseMove, At(2, 1), Qt::LeftButton);
+    ASSERT_TRUE(form->Pointer->HandlesShown());
+    ExpectHandles(OnScreen(), form->PaintBox2->Image(), {2, 1}, {0, 1}, 1);
+    Send(form->PaintBox2, QEvent::MouseButtonRelease, At(2, 1), Qt::NoButton);
+    EXPECT_FALSE(form->Pointer->HandlesShown());
+    EXPECT_EQ(OnScreen(), form->PaintBox2->Image());
+
+    // They grow with the zoom, as the radius that takes them.
+    ASSERT_TRUE(form->SetZoom(200));
+    Hover(At(3, -3));
+    ExpectHandles(OnScreen(), form->PaintBox2->Image(), {2, 1}, {0, 1}, 2);
+
+    // The chain stopped under the pointer: nothing over the view any more.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(form->ChainPart->InUse());
+    EXPECT_FALSE(form->Pointer->HandlesShown());
+    EXPECT_EQ(OnScreen(), form->PaintBox2->Image());
 }
 
 }  // namespace

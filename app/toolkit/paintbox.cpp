@@ -102,6 +102,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
         // Device pixels onto the box's own area: one image pixel to one
         // screen pixel, nothing stretched.
         p.drawImage(QRectF(0, 0, width(), height()), image_);
+    if (OnOverlay) OnOverlay(p);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

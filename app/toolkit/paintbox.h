@@ -1,10 +1,13 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "app/toolkit/canvas.h"
 #include "app/toolkit/event.h"
 #include "plane/canvas.h"
+
+class QPainter;
 
 // A drawing surface whose canvas can be drawn on at any time. The pixels live
 // in an image the size of the box in device pixels (its size times the
@@ -22,6 +25,10 @@ public:
 
     TNotifyEvent OnPaint;
     TNotifyEvent OnClick;
+    // Marks drawn over the image on the screen only, after every copy, in the
+    // box's own (not device) pixels: things a pointer may take, which belong
+    // to no picture of the view. Image() never holds them.
+    std::function<void(QPainter&)> OnOverlay;
 
     void SetBounds(int left, int top, int width, int height);
 
