@@ -4,8 +4,10 @@
 // and the button up; then taps the source view at (2, 1) and (-3, -2). It
 // prints every gesture in window coordinates ("drag X0 Y0 X1 Y1",
 // "tap X Y"), the views' places ("viewN X Y W H") and the window's texts as
-// the page does, and saves both views:
-//   desktop_drag_program OUT1.png OUT2.png
+// the page does, and saves both views. Given a scene link, it opens that
+// first, as the page opens the link in its address (a chain there: the
+// drags then take the tips of the step being entered):
+//   desktop_drag_program OUT1.png OUT2.png [LINK]
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include <cstdio>
 
 #include "app/toolkit/application.h"
+#include "app/scene_link_opening.h"
 #include "app/toolkit/paintbox.h"
 #include "app/varnok_form.h"
 #include "app/web/page_probe.h"
@@ -54,13 +57,15 @@ void Tap(TPaintBox* view, QPoint at) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
+    if (argc != 3 && argc != 4) return 2;
     QApplication qt(argc, argv);
     Application.Initialize();
     Application.CreateForm(Varnok_Form);
     TVarnok_Form& f = *Varnok_Form;
     f.show();
     if (!QTest::qWaitForWindowExposed(&f)) return 2;
+    QApplication::processEvents();
+    if (argc == 4 && !OpenSceneLink(f, QString::fromUtf8(argv[3]))) return 4;
     QApplication::processEvents();
     Drag(f.PaintBox2, At(f.PaintBox2, 1, 0), At(f.PaintBox2, 0.87, 0.5));
     Drag(f.PaintBox2, At(f.PaintBox2, 0, 1), At(f.PaintBox2, -0.5, 0.87));
