@@ -3,7 +3,8 @@
 # on the keyboard, Ctrl+K, the rotation by 60°. A screen reader reads the
 # steps and their product from the facts line and the captions over the views
 # (AT-SPI); the views show the plane under A on the left and under BA, the
-# rotation by 90°, on the right. 「続けるのをやめる」 from the views' menu ends
+# rotation by 90°, on the right. B is dragged by its own tip (not the
+# product's) and the drag undone. 「続けるのをやめる」 from the views' menu ends
 # the chain, and undo (Ctrl+Z) goes back to it and then to a single matrix.
 set -euo pipefail
 . "$(dirname "$0")/private_bus.sh"
@@ -67,6 +68,20 @@ wait_label "変換元：" "A で移したあと"
 wait_pixel $((dst + 210)) $((top + 195)) ff0000
 expect_pixel $((src + 227)) $((top + 200)) ff0000
 expect_pixel $((dst + 227)) $((top + 200)) ffffff
+# B is dragged by its own red tip, B·(1, 0) = (Cos60, Sin60), not by the
+# product's: to (1, 0), one step, which Ctrl+Z takes back. While the pointer
+# is over the transformed view the tip's ring shows around (1, 0), and it
+# goes when the pointer leaves.
+x0=$((WIN_X + dst + 220)); y0=$((WIN_Y + top + 192))
+xdotool mousemove "$x0" "$y0" mousedown 1
+for i in 1 2 3 4 5 6; do xdotool mousemove $((x0 + 2 * i)) $((y0 + 3 * i)); sleep 0.05; done
+xdotool mouseup 1
+wait_label "A=" "B=(1, -√3／2; 0, 1／2)" >/dev/null
+wait_pixel $((dst + 239)) $((top + 210)) ff0000
+xdotool mousemove $((WIN_X + 5)) $((WIN_Y + 5))
+wait_not_pixel $((dst + 239)) $((top + 210)) ff0000
+xdotool key ctrl+z
+wait_label "A=" "B=(1／2, -√3／2; √3／2, 1／2)" >/dev/null
 [ -n "${ICHIJI_SHOT:-}" ] && {
   xdotool mousemove $((WIN_X + 5)) $((WIN_Y + 5)); sleep 0.3; screenshot
   convert "$XVFB_WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+${WIN_X}+${WIN_Y}" +repage "$ICHIJI_SHOT"
