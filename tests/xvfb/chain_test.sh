@@ -87,14 +87,11 @@ wait_label "A=" "B=(1／2, -√3／2; √3／2, 1／2)" >/dev/null
   convert "$XVFB_WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+${WIN_X}+${WIN_Y}" +repage "$ICHIJI_SHOT"
 }
 
-# 「続けるのをやめる」 from the right view's menu. The menu's own event loop
-# keeps the accessibility tree from answering while it is open, so the entry
-# is reached by the keyboard: Up from the end passes キー一覧, the three
-# picture entries and the two motion entries.
-xdotool mousemove $((WIN_X + dst + 100)) $((WIN_Y + top + 100)) click 3
-sleep 0.5
-for _ in 1 2 3 4 5 6 7; do xdotool key Up; done
-xdotool key Return
+# 「続けるのをやめる」 from the right view's menu, found by its name among the
+# menu's items and pressed, as a screen reader's user chooses it.
+atspi menu ichiji-henkan 続けるのをやめる \
+  xdotool mousemove $((WIN_X + dst + 100)) $((WIN_Y + top + 100)) click 3 ||
+  fail "「続けるのをやめる」 could not be chosen from the menu"
 # The chain is gone, B stays: the right view turns by 60°, the left is plain.
 # The source view shows no unit vectors without a chain; the right one B
 # alone, the rotation by 60°, whose red vector ends at about (220, 192).
