@@ -27,8 +27,7 @@ void MotionPlayer::PlayLegs(std::vector<MotionLeg> legs) {
     elapsed_.start();
     timer_.SetInterval(FrameIntervalMs(window_));
     timer_.SetEnabled(true);
-    shown_ = LegFrame(legs_.front(), 0);
-    draw_(shown_);
+    Show(legs_.front(), 0);
 }
 
 void MotionPlayer::Stop() {
@@ -41,8 +40,7 @@ void MotionPlayer::Stop() {
 void MotionPlayer::Finish() {
     if (!playing_) return;
     Stop();
-    shown_ = LegFrame(legs_.back(), 1);
-    draw_(shown_);
+    Show(legs_.back(), 1);
 }
 
 void MotionPlayer::Step() {
@@ -54,8 +52,13 @@ void MotionPlayer::Step() {
         return;
     }
     const std::size_t leg = static_cast<std::size_t>(ms / kDurationMs);
-    shown_ = LegFrame(legs_[leg], static_cast<double>(ms % kDurationMs) / kDurationMs);
-    draw_(shown_);
+    Show(legs_[leg], static_cast<double>(ms % kDurationMs) / kDurationMs);
+}
+
+void MotionPlayer::Show(const MotionLeg& leg, double t) {
+    shown_ = LegFrame(leg, t);
+    shownPoints_ = LegPointFrame(leg, t);
+    draw_(shown_, shownPoints_);
 }
 
 bool MotionPlayer::eventFilter(QObject* watched, QEvent* event) {

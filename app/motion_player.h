@@ -22,10 +22,12 @@ class MotionPlayer final : public QObject {
 public:
     static constexpr qint64 kDurationMs = 2000;
     using Clock = std::function<qint64()>;  // milliseconds since Play
-    using DrawFrame = std::function<void(const Gyoretsu&)>;
+    // The frame's matrix, and the one that takes the points put down on the
+    // source view to where that frame shows them.
+    using DrawFrame = std::function<void(const Gyoretsu& frame, const Gyoretsu& points)>;
 
-    // draw paints the transformed view with a frame's matrix; window gives
-    // the display whose frame rate is followed.
+    // draw paints the transformed view with a frame; window gives the
+    // display whose frame rate is followed.
     MotionPlayer(QWidget* window, DrawFrame draw);
     ~MotionPlayer() override;
 
@@ -38,6 +40,8 @@ public:
     bool Playing() const { return playing_; }
     // The matrix of the frame on show while playing.
     const Gyoretsu& Shown() const { return shown_; }
+    // Where the points ride on that frame (see LegPointFrame).
+    const Gyoretsu& ShownPointFrame() const { return shownPoints_; }
     // Draws the frame of the clock's present time (the timer calls it).
     void Step();
 
@@ -51,6 +55,7 @@ protected:
 
 private:
     void Stop();
+    void Show(const MotionLeg& leg, double t);
 
     QWidget* window_;
     DrawFrame draw_;
@@ -59,5 +64,6 @@ private:
     Clock testClock_;
     std::vector<MotionLeg> legs_;
     Gyoretsu shown_{1, 0, 0, 1};
+    Gyoretsu shownPoints_{1, 0, 0, 1};
     bool playing_ = false;
 };

@@ -226,8 +226,9 @@ public:
     // The matrix the transformed view shows: the frame's while the motion
     // plays, the stored one otherwise.
     Gyoretsu ShownMatrix() const;
-    // The transformed view alone, drawn with m by the repaint pass's half.
-    void DrawTransformedView(const Gyoretsu& m);
+    // The transformed view alone, drawn with m by the repaint pass's half,
+    // and the points' images, drawn with `points`.
+    void DrawTransformedView(const Gyoretsu& m, const Gyoretsu& points);
     // Made on the first play; a child of the window.
     MotionPlayer* Motion = nullptr;
     // Plays the way back: from the matrix (after all steps of a chain) to the

@@ -23,7 +23,9 @@ Gyoretsu TVarnok_Form::DrawnMatrix() const { return ChainPart->DrawnMatrix(State
 
 void TVarnok_Form::PlayMotionClick(TObject*) {
     if (!Motion)
-        Motion = new MotionPlayer(this, [this](const Gyoretsu& m) { DrawTransformedView(m); });
+        Motion = new MotionPlayer(this, [this](const Gyoretsu& m, const Gyoretsu& points) {
+            DrawTransformedView(m, points);
+        });
     // A chain plays its steps one after the other, each as a single matrix.
     if (ChainPart->InUse())
         Motion->PlayLegs(ChainLegs(ChainPart->Chain().Singles(StateMatrix()), false));
@@ -33,13 +35,15 @@ void TVarnok_Form::PlayMotionClick(TObject*) {
 
 void TVarnok_Form::PlayMotionBackClick(TObject*) {
     if (!Motion)
-        Motion = new MotionPlayer(this, [this](const Gyoretsu& m) { DrawTransformedView(m); });
+        Motion = new MotionPlayer(this, [this](const Gyoretsu& m, const Gyoretsu& points) {
+            DrawTransformedView(m, points);
+        });
     Motion->PlayLegs(ChainLegs(ChainPart->Chain().Singles(StateMatrix()), true));
 }
 
 bool TVarnok_Form::MotionPlaying() const { return Motion && Motion->Playing(); }
 
-void TVarnok_Form::DrawTransformedView(const Gyoretsu& m) {
+void TVarnok_Form::DrawTransformedView(const Gyoretsu& m, const Gyoretsu& points) {
     const BuhinChecked checked{CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
                                CBxBuhin4->Checked()};
     ::DrawGrid(*PaintBox2, *PaintBox1, st.ZahyoHaba);
@@ -47,10 +51,8 @@ void TVarnok_Form::DrawTransformedView(const Gyoretsu& m) {
     // moving plane slide along them.
     ::DrawTransformedHalf(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, st.KeisuA,
                           st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
-    // The points' images ride on the moving plane.
-    // With a chain they stay where the step being entered takes them.
-    if (Pointer && Pointer->HasPoints()) {
-        const Gyoretsu image = ChainPart->InUse() ? StateMatrix() : m;
-        ::DrawPlacedPoints(*PaintBox2, *PaintBox1, st.ZahyoHaba, &image, Pointer->ShownPoints());
-    }
+    // The points' images ride on the moving plane, through every step of a
+    // chain, from where the plane before the steps holds them.
+    if (Pointer && Pointer->HasPoints())
+        ::DrawPlacedPoints(*PaintBox2, *PaintBox1, st.ZahyoHaba, &points, Pointer->ShownPoints());
 }

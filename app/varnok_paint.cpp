@@ -6,6 +6,7 @@
 #include "plane/placed_points.h"
 #include "plane/repaint.h"
 #include "app/chain_controller.h"
+#include "app/motion_player.h"
 
 // The repaint pass: both views whole, from the state as it stands. It draws
 // straight onto the paint boxes' images, also outside a paint request; a box
@@ -30,10 +31,12 @@ void TVarnok_Form::PaintBoxPaint(TObject*) {
 }
 
 Gyoretsu TVarnok_Form::PointImageMatrix() const {
+    // While the motion plays the points ride on its frame.
+    if (MotionPlaying()) return Motion->ShownPointFrame();
     // A point is put down where the source view shows it; with a chain that
     // view is the plane after the earlier steps, and the step being entered
     // takes it to the transformed view.
-    return ChainPart && ChainPart->InUse() ? StateMatrix() : ShownMatrix();
+    return ChainPart && ChainPart->InUse() ? StateMatrix() : DrawnMatrix();
 }
 
 void TVarnok_Form::ZahyoHeimen_Draw() { ::ZahyoHeimen_Draw(*PaintBox1, *PaintBox2, st.ZahyoHaba); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "entry/extended.h"
 #include "plane/mapping.h"
@@ -34,24 +35,68 @@ Gyoretsu ProductOfSteps(std::span<const Gyoretsu> steps) {
     return {ToSingle(p[0]), ToSingle(p[1]), ToSingle(p[2]), ToSingle(p[3])};
 }
 
+namespace {
+
+// The step's own frame at t of its leg. The end of a leg forwards is the step
+// itself, as a single matrix's last frame is the matrix.
+Gyoretsu StepFrame(const MotionLeg& leg, double t) {
+    return !leg.Backwards && t >= 1 ? leg.Step : MotionFrame(leg.Step, leg.Backwards ? 1 - t : t);
+}
+
+// Where the step's frame is the whole step: the end forwards, the start
+// backwards (MotionFrame gives the matrix itself at 1).
+bool AtWholeStep(const MotionLeg& leg, double t) { return leg.Backwards ? t <= 0 : t >= 1; }
+
+bool Invertible(const Gyoretsu& m) {
+    const long double det = Add(Mul(m.Seibun11, m.Seibun22), -Mul(m.Seibun12, m.Seibun21));
+    return det != 0 && std::isfinite(det);
+}
+
+// The inverse of the steps applied in turn, first first, in extended
+// precision and not rounded; the identity for no step.
+Wide InverseOfSteps(std::span<const Gyoretsu> steps) {
+    Wide p{1, 0, 0, 1};
+    for (const Gyoretsu& s : steps) p = Times(Widen(s), p);
+    const long double det = Add(Mul(p[0], p[3]), -Mul(p[1], p[2]));
+    return {extended::Div(p[3], det), extended::Div(-p[1], det), extended::Div(-p[2], det),
+            extended::Div(p[0], det)};
+}
+
+Gyoretsu Rounded(const Wide& p) { return {ToSingle(p[0]), ToSingle(p[1]), ToSingle(p[2]), ToSingle(p[3])}; }
+
+}  // namespace
+
 Gyoretsu LegFrame(const MotionLeg& leg, double t) {
-    // The end of a leg forwards is the step itself, as a single matrix's last
-    // frame is the matrix.
-    const Gyoretsu frame =
-        !leg.Backwards && t >= 1 ? leg.Step : MotionFrame(leg.Step, leg.Backwards ? 1 - t : t);
+    const Gyoretsu frame = StepFrame(leg, t);
     if (leg.Before.empty()) return frame;
     std::vector<Gyoretsu> steps = leg.Before;
     steps.push_back(frame);
     return ProductOfSteps(steps);
 }
 
+Gyoretsu LegPointFrame(const MotionLeg& leg, double t) {
+    if (leg.PointsWait) return {1, 0, 0, 1};
+    if (leg.ToSource.empty()) return StepFrame(leg, t);
+    // The whole step cancels its own inverse: the matrix is then that of the
+    // steps after it alone, as the neighbouring leg has it at its identity
+    // frame.
+    if (AtWholeStep(leg, t)) return Rounded(InverseOfSteps(std::span(leg.ToSource).subspan(1)));
+    return Rounded(Times(Widen(StepFrame(leg, t)), InverseOfSteps(leg.ToSource)));
+}
+
 std::vector<MotionLeg> ChainLegs(std::span<const Gyoretsu> steps, bool backwards) {
     std::vector<MotionLeg> legs;
+    const std::span<const Gyoretsu> earlier = steps.first(steps.empty() ? 0 : steps.size() - 1);
+    const bool wait = !std::all_of(earlier.begin(), earlier.end(), Invertible);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         MotionLeg leg;
         leg.Before.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(i));
         leg.Step = steps[i];
         leg.Backwards = backwards;
+        if (i < earlier.size()) {
+            leg.ToSource.assign(earlier.begin() + static_cast<std::ptrdiff_t>(i), earlier.end());
+            leg.PointsWait = wait;
+        }
         legs.push_back(std::move(leg));
     }
     if (backwards) std::reverse(legs.begin(), legs.end());

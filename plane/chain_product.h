@@ -22,12 +22,32 @@ struct MotionLeg {
     std::vector<Gyoretsu> Before;  // the steps already applied, first first
     Gyoretsu Step{1, 0, 0, 1};
     bool Backwards = false;  // from the step to the identity
+    // The points put down on the source view belong to the plane as the
+    // steps before the last leave it. In the leg of such an earlier step:
+    // the steps from this one up to the last, not included, first first;
+    // their inverse takes a point of the source view back to the plane
+    // before this step. Empty in the last step's leg.
+    std::vector<Gyoretsu> ToSource;
+    // A step before the last maps the plane onto a line or a point, so a
+    // point of the source view has in general no place in the plane before
+    // it: the points wait where the source view has them until the last
+    // step's leg carries them.
+    bool PointsWait = false;
 };
 
 // The matrix shown at time t in [0, 1] of a leg: the product of Before and
 // the frame of Step at t (at 1 − t backwards). With nothing before it this
 // is exactly MotionFrame(Step, t).
 Gyoretsu LegFrame(const MotionLeg& leg, double t);
+
+// The matrix that takes a point of the source view to where the frame at t
+// of a leg shows it, so that the points ride on the moving plane: in the
+// last step's leg the frame of that step alone (without a chain exactly
+// LegFrame, and the step itself at its end); in an earlier step's leg the
+// frame after the inverse of ToSource, starting where the plane before the
+// step holds the point. Where one leg ends and the next begins the two
+// matrices are the same to the bit. The identity while the points wait.
+Gyoretsu LegPointFrame(const MotionLeg& leg, double t);
 
 // The legs that play the steps one after the other, from the identity to
 // their product; backwards, from the product to the identity, the last step

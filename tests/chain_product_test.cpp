@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,96 @@ TEST(ChainMotion, TheWayBackUndoesTheLastStepFirstAndEndsOnTheIdentity) {
     const std::vector<MotionLeg> one = ChainLegs(std::vector<Gyoretsu>{kRot60}, true);
     for (double t : {0.0, 0.3, 0.5, 1.0})
         EXPECT_TRUE(SameBits(LegFrame(one[0], t), MotionFrame(kRot60, 1 - t))) << t;
+}
+
+// ---- the points put down on the source view, through the motion ------------
+
+// m·(x, y) in double.
+std::array<double, 2> Apply(const Gyoretsu& m, double x, double y) {
+    return {m.Seibun11 * x + m.Seibun12 * y, m.Seibun21 * x + m.Seibun22 * y};
+}
+
+// The chains whose earlier steps all can be undone, and the plane points
+// (before any step) that the tests follow.
+const std::vector<std::vector<Gyoretsu>> kInvertibleChains = {
+    {kRot30, kRot60},
+    {kMirrorX, kMirrorYX},
+    {{2, 0, 0, 1}, {1, 1, 0, 1}},
+    {{2, 0, 0, 1}, {1, 1, 0, 1}, kRot45},
+    {kRot60, {0.5f, 0, 0, 3}, {1, 2, 2, 4}},  // a singular last step is no earlier step
+};
+const std::array<std::array<double, 2>, 3> kPlanePoints = {{{2, 1}, {-0.5, 3}, {-4, -2.5}}};
+
+// A point p0 of the plane is shown on the source view at E·p0, E the product
+// of the steps before the last. Riding on the moving plane, it must be drawn
+// wherever the frame takes p0, in every leg, both ways.
+TEST(ChainMotion, PointsOfTheSourceViewRideOnThePlaneThroughEveryStep) {
+    for (const auto& steps : kInvertibleChains) {
+        const Gyoretsu earlier = ProductOfSteps(std::span(steps).first(steps.size() - 1));
+        for (bool backwards : {false, true}) {
+            const std::vector<MotionLeg> legs = ChainLegs(steps, backwards);
+            for (std::size_t i = 0; i < legs.size(); ++i) {
+                for (double t : {0.0, 0.2, 0.5, 0.9, 1.0}) {
+                    SCOPED_TRACE(testing::Message() << steps.size() << " steps, leg " << i << " at "
+                                                    << t << (backwards ? " backwards" : ""));
+                    const Gyoretsu frame = LegFrame(legs[i], t);
+                    const Gyoretsu points = LegPointFrame(legs[i], t);
+                    for (const auto& p0 : kPlanePoints) {
+                        const auto shown = Apply(earlier, p0[0], p0[1]);
+                        const auto drawn = Apply(points, shown[0], shown[1]);
+                        const auto plane = Apply(frame, p0[0], p0[1]);
+                        EXPECT_NEAR(drawn[0], plane[0], 1e-5 * (1 + std::abs(plane[0])));
+                        EXPECT_NEAR(drawn[1], plane[1], 1e-5 * (1 + std::abs(plane[1])));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Without a chain the points ride exactly on the frames, as they always did;
+// with one they end where the static picture has them (the step being
+// entered takes them there), start the motion and end the way back at the
+// same place, and never jump where one step hands over to the next.
+TEST(ChainMotion, PointsEndWhereThePictureHasThemAndNeverJumpBetweenSteps) {
+    for (const Gyoretsu& m : {kRot60, kMirrorYX, Gyoretsu{1, 2, 2, 4}, Gyoretsu{2, 1, 0, 3}})
+        for (bool backwards : {false, true}) {
+            const MotionLeg leg = ChainLegs(std::vector<Gyoretsu>{m}, backwards).front();
+            for (double t : {0.0, 0.1, 0.5, 0.77, 1.0})
+                EXPECT_TRUE(SameBits(LegPointFrame(leg, t), LegFrame(leg, t))) << t;
+        }
+    for (const auto& steps : kInvertibleChains) {
+        SCOPED_TRACE(steps.size());
+        const std::vector<MotionLeg> forth = ChainLegs(steps, false), back = ChainLegs(steps, true);
+        EXPECT_TRUE(SameBits(LegPointFrame(forth.back(), 1), steps.back()));
+        EXPECT_TRUE(SameBits(LegPointFrame(back.front(), 0), steps.back()));
+        EXPECT_TRUE(SameBits(LegPointFrame(forth.front(), 0), LegPointFrame(back.back(), 1)));
+        for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+            EXPECT_TRUE(SameBits(LegPointFrame(forth[i], 1), LegPointFrame(forth[i + 1], 0))) << i;
+            EXPECT_TRUE(SameBits(LegPointFrame(back[i], 1), LegPointFrame(back[i + 1], 0))) << i;
+        }
+    }
+}
+
+// A step before the last that flattens the plane leaves a point of the
+// source view no place before it: the points wait where the source view has
+// them while the earlier steps play, and the last step carries them.
+TEST(ChainMotion, PointsWaitWhileAnEarlierStepFlattensThePlane) {
+    const std::vector<std::vector<Gyoretsu>> chains = {
+        {{1, 0, 0, 0}, kRot60}, {kRot30, {1, 2, 2, 4}, kMirrorYX}, {{0, 0, 0, 0}, {2, 1, 0, 3}}};
+    for (const auto& steps : chains)
+        for (bool backwards : {false, true}) {
+            SCOPED_TRACE(testing::Message() << steps.size() << (backwards ? " backwards" : ""));
+            const std::vector<MotionLeg> legs = ChainLegs(steps, backwards);
+            for (const MotionLeg& leg : legs) {
+                const bool last = leg.Before.size() + 1 == steps.size();
+                for (double t : {0.0, 0.4, 1.0}) {
+                    const Gyoretsu expected =
+                        last ? MotionFrame(steps.back(), backwards ? 1 - t : t) : kIdentity;
+                    EXPECT_TRUE(SameBits(LegPointFrame(leg, t), expected)) << t;
+                }
+            }
+        }
 }
 
 }  // namespace
