@@ -328,16 +328,22 @@ protected:
     }
     // What the screen shows over the view's own pixels: only the rings
     // around B's columns (plane points) and the dashed lines to them, in
-    // red and blue, the rings of the hit radius at this zoom.
-    void ExpectHandles(const QImage& screen, const QImage& view, QPointF red, QPointF blue,
-                       double zoom) {
+    // red and blue, the rings of the hit radius at the view's device scale
+    // (the zoom times the screen's ratio). Both images in device pixels.
+    void ExpectHandles(const QImage& screen, const QImage& view, QPointF red, QPointF blue) {
         ASSERT_EQ(screen.size(), view.size());
-        const double radius = ViewPointer::kHitRadius * zoom, reach = radius + 2 * zoom + 1;
-        const QPointF origin = At(0, 0);
+        const double scale = form->PaintBox2->DeviceScale();
+        const double radius = ViewPointer::kHitRadius * scale, reach = radius + 2 * scale + 1;
+        auto device = [this](QPointF p) {
+            const TPoint d = PixelPoint(*form->PaintBox1, form->st.ZahyoHaba,
+                                        static_cast<float>(p.x()), static_cast<float>(p.y()));
+            return QPointF(d.X, d.Y);
+        };
+        const QPointF origin = device({0, 0});
         const struct {
             QPointF tip;
             QRgb colour;
-        } handles[] = {{At(red.x(), red.y()), 0xFF0000}, {At(blue.x(), blue.y()), 0x0000FF}};
+        } handles[] = {{device(red), 0xFF0000}, {device(blue), 0x0000FF}};
         auto toSegment = [&origin](QPointF p, QPointF tip) {
             const QPointF d = tip - origin;
             const double t = std::clamp(QPointF::dotProduct(p - origin, d) /
@@ -446,7 +452,7 @@ TEST_F(ChainStep, TheHandlesShowOnlyWhileThePointerIsAtThemAndNeverInTheViewsPix
     Hover(At(3, -3));
     ASSERT_TRUE(form->Pointer->HandlesShown());
     EXPECT_EQ(form->PaintBox2->Image(), view) << "the view's own pixels stay as they were";
-    ExpectHandles(OnScreen(), view, {1, 0}, {0, 1}, 1);
+    ExpectHandles(OnScreen(), view, {1, 0}, {0, 1});
     Leave();
     EXPECT_FALSE(form->Pointer->HandlesShown());
     EXPECT_EQ(OnScreen(), view);
@@ -456,7 +462,7 @@ TEST_F(ChainStep, TheHandlesShowOnlyWhileThePointerIsAtThemAndNeverInTheViewsPix
     Send(form->PaintBox2, QEvent::MouseButtonPress, At(1, 0), Qt::LeftButton);
     Send(form->PaintBox2, QEvent::MouseMove, At(2, 1), Qt::LeftButton);
     ASSERT_TRUE(form->Pointer->HandlesShown());
-    ExpectHandles(OnScreen(), form->PaintBox2->Image(), {2, 1}, {0, 1}, 1);
+    ExpectHandles(OnScreen(), form->PaintBox2->Image(), {2, 1}, {0, 1});
     Send(form->PaintBox2, QEvent::MouseButtonRelease, At(2, 1), Qt::NoButton);
     EXPECT_FALSE(form->Pointer->HandlesShown());
     EXPECT_EQ(OnScreen(), form->PaintBox2->Image());
@@ -464,7 +470,7 @@ TEST_F(ChainStep, TheHandlesShowOnlyWhileThePointerIsAtThemAndNeverInTheViewsPix
     // They grow with the zoom, as the radius that takes them.
     ASSERT_TRUE(form->SetZoom(200));
     Hover(At(3, -3));
-    ExpectHandles(OnScreen(), form->PaintBox2->Image(), {2, 1}, {0, 1}, 2);
+    ExpectHandles(OnScreen(), form->PaintBox2->Image(), {2, 1}, {0, 1});
 
     // The chain stopped under the pointer: nothing over the view any more.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K,
