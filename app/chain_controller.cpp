@@ -135,11 +135,8 @@ void ChainController::DrawViews() {
     const VarnokState& st = form_.st;
     const BuhinChecked checked = form_.CheckedFigures();
     const std::span<const InvariantDirection> invariant = form_.ShownInvariantLines();
-    ::DrawGrid(*form_.PaintBox2, *form_.PaintBox1, st.ZahyoHaba);
-    source_.Draw(*form_.PaintBox1, st.ZahyoHaba, chain_.EarlierProduct(), st.Buhin, checked,
-                 st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD, invariant);
     // While the motion plays, a paint request shows its current frame.
-    ::DrawTransformedHalf(*form_.PaintBox1, *form_.PaintBox2, st.ZahyoHaba, form_.ShownMatrix(),
-                          st.Buhin, checked, st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD,
-                          invariant);
+    DrawChainPass(source_, *form_.PaintBox1, *form_.PaintBox2, st.ZahyoHaba,
+                  chain_.EarlierProduct(), form_.ShownMatrix(), st.Buhin, checked, st.KeisuA,
+                  st.KeisuB, st.KeisuC, st.KeisuD, invariant);
 }

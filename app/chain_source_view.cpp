@@ -20,7 +20,8 @@ bool ChainSourceView::Same(const Key& x, const Key& y) {
 
 void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before,
                            const FigureTables& t, const BuhinChecked& checked, float a, float b,
-                           float c, float d, std::span<const InvariantDirection> invariant) {
+                           float c, float d, std::span<const InvariantDirection> invariant,
+                           TPaintBox* alike) {
     Key key{ZahyoHaba,
             before,
             t,
@@ -43,12 +44,49 @@ void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before
         canvas.MoveTo(penPos_);
         return;
     }
-    DrawGrid(box, box, ZahyoHaba);
-    DrawTransformedHalf(box, box, ZahyoHaba, before, t, checked, a, b, c, d, invariant);
+    // The same calls on a view of the same size, scale and colour, mapped
+    // with the same reference, leave the same pixels and the same pen.
+    if (alike && alike->Width() == key.width && alike->Height() == key.height &&
+        alike->DeviceScale() == key.scale && alike->Color() == key.color &&
+        alike->Image().size() == box.Image().size() &&
+        alike->Image().format() == box.Image().format()) {
+        const TCanvas& drawn = alike->QtCanvas();
+        canvas.CopyPixels(alike->Image());
+        canvas.SetBrushStyle(drawn.BrushStyle());
+        canvas.SetPenColor(drawn.PenColor());
+        canvas.SetPenWidth(drawn.PenWidth());
+        canvas.MoveTo(drawn.PenPos());
+    } else {
+        DrawGrid(box, box, ZahyoHaba);
+        DrawTransformedHalf(box, box, ZahyoHaba, before, t, checked, a, b, c, d, invariant);
+    }
+    Keep(box, std::move(key));
+}
+
+void ChainSourceView::Keep(TPaintBox& box, Key key) {
+    const TCanvas& canvas = box.QtCanvas();
     pixels_ = box.Image().copy();
     key_ = std::move(key);
     penColor_ = canvas.PenColor();
     penWidth_ = canvas.PenWidth();
     brushStyle_ = canvas.BrushStyle();
     penPos_ = canvas.PenPos();
+}
+
+void DrawChainPass(ChainSourceView& source, TPaintBox& PaintBox1, TPaintBox& PaintBox2,
+                   int ZahyoHaba, const Gyoretsu& before, const Gyoretsu& m,
+                   const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
+                   float d, std::span<const InvariantDirection> invariant) {
+    DrawGrid(PaintBox2, PaintBox1, ZahyoHaba);
+    // Where the step being entered is still the identity (a new step just
+    // started), the plane after all steps is the plane after the earlier
+    // ones: the transformed view is drawn first and the source view takes
+    // its pixels. The transformed half reads the source view's size only.
+    if (std::memcmp(&before, &m, sizeof m) == 0) {
+        DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d, invariant);
+        source.Draw(PaintBox1, ZahyoHaba, before, t, checked, a, b, c, d, invariant, &PaintBox2);
+        return;
+    }
+    source.Draw(PaintBox1, ZahyoHaba, before, t, checked, a, b, c, d, invariant);
+    DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d, invariant);
 }

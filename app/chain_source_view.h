@@ -17,9 +17,14 @@ class TPaintBox;
 
 class ChainSourceView {
 public:
+    // `alike`, when given, is a view just drawn by the grid and the
+    // transformed half with `before` itself (the transformed view while the
+    // step being entered is still the identity, as right after a new step
+    // was started): at the same size, scale and colour its pixels are the
+    // source view's, and are copied instead of drawn again.
     void Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before, const FigureTables& t,
               const BuhinChecked& checked, float a, float b, float c, float d,
-              std::span<const InvariantDirection> invariant);
+              std::span<const InvariantDirection> invariant, TPaintBox* alike = nullptr);
     // Draws anew on the next Draw.
     void Forget() { key_.reset(); }
 
@@ -36,6 +41,7 @@ private:
         TColor color;
     };
     static bool Same(const Key& x, const Key& y);
+    void Keep(TPaintBox& box, Key key);
 
     std::optional<Key> key_;
     QImage pixels_;
@@ -45,3 +51,12 @@ private:
     TBrushStyle brushStyle_ = TBrushStyle::bsClear;
     TPoint penPos_{0, 0};
 };
+
+// Both views of the repaint pass while a chain is in use: the grid of both,
+// the source view as the earlier steps leave the plane (`before`; kept, or
+// shared with the transformed view where the two show the same matrix), the
+// transformed view after all steps (`m`).
+void DrawChainPass(ChainSourceView& source, TPaintBox& PaintBox1, TPaintBox& PaintBox2,
+                   int ZahyoHaba, const Gyoretsu& before, const Gyoretsu& m,
+                   const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
+                   float d, std::span<const InvariantDirection> invariant);

@@ -8,9 +8,11 @@
 // have the invariant lines off, the third has them on. Beside it, the pass
 // with a chain of three rotations by 30° as the window draws it (the product
 // computed from the steps, the source view after the two earlier ones, kept
-// while the last step is typed, or drawn anew as after a change of the
-// chain) against the pass of the rotation by 90° alone:
-// chain/single <zoom>% <kept|anew>: <ratio of the medians>.
+// while the last step is typed, or drawn anew as after a change of what it
+// shows) against the pass of the rotation by 90° alone, and the pass right
+// after Ctrl+K has started the third step (the two rotations and the
+// identity) against the pass of the two rotations' product alone:
+// chain/single <zoom>% <kept|anew|continued>: <ratio of the medians>.
 
 #include <benchmark/benchmark.h>
 
@@ -103,16 +105,23 @@ const Scene kQuarterTurn{"rotation90", {0, -1, 1, 0}, 0.25f, 0, -3, 0, {}};
 
 ChainSourceView chainSources[2];
 
-void ChainPass(Surfaces& s, ChainSourceView& source, bool anew) {
+enum ChainCase { kKept, kAnew, kContinued };
+const char* const kChainCases[] = {"kept", "anew", "continued"};
+
+// The single matrix each chain case is set beside: the product it draws.
+const Scene kTwoTurns{"rotation60", ProductOfSteps(std::span(kChain, 2)), 0.25f, 0, -3, 0, {}};
+const Scene& SingleOf(ChainCase c) { return c == kContinued ? kTwoTurns : kQuarterTurn; }
+
+void ChainPass(Surfaces& s, ChainSourceView& source, ChainCase c) {
     // What the window does for a pass with a chain: the two products, then
-    // both views drawn.
-    const Gyoretsu before = ProductOfSteps(std::span(kChain, 2));
-    const Gyoretsu m = ProductOfSteps(kChain);
-    if (anew) source.Forget();
+    // both views drawn. Right after Ctrl+K the new step is the identity.
+    const Gyoretsu identity{1, 0, 0, 1};
+    const Gyoretsu steps[] = {kChain[0], kChain[1], c == kContinued ? identity : kChain[2]};
+    const Gyoretsu before = ProductOfSteps(std::span(steps, 2));
+    const Gyoretsu m = ProductOfSteps(steps);
+    if (c != kKept) source.Forget();
     const Scene& q = kQuarterTurn;
-    DrawGrid(s.box2, s.box1, kHaba);
-    source.Draw(s.box1, kHaba, before, s.tables, kAll, q.a, q.b, q.c, q.d, {});
-    DrawTransformedHalf(s.box1, s.box2, kHaba, m, s.tables, kAll, q.a, q.b, q.c, q.d);
+    DrawChainPass(source, s.box1, s.box2, kHaba, before, m, s.tables, kAll, q.a, q.b, q.c, q.d, {});
     s.box1.QtCanvas().Flush();
     s.box2.QtCanvas().Flush();
 }
@@ -154,16 +163,16 @@ void BM_ChainPass(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Surfaces* const surfaces = ::surfaces[state.range(0)];
     ChainSourceView& source = chainSources[state.range(0)];
-    const bool anew = state.range(1) != 0;
-    state.SetLabel("chain " + std::to_string(kZooms[state.range(0)]) + "% " +
-                   (anew ? "anew" : "kept"));
+    const auto c = static_cast<ChainCase>(state.range(1));
+    const Scene& alone = SingleOf(c);
+    state.SetLabel("chain " + std::to_string(kZooms[state.range(0)]) + "% " + kChainCases[c]);
     double chain = 0, single = 0;
     bool chainFirst = true;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        if (chainFirst) ChainPass(*surfaces, source, anew); else surfaces->Pass(kQuarterTurn);
+        if (chainFirst) ChainPass(*surfaces, source, c); else surfaces->Pass(alone);
         const auto t1 = Clock::now();
-        if (chainFirst) surfaces->Pass(kQuarterTurn); else ChainPass(*surfaces, source, anew);
+        if (chainFirst) surfaces->Pass(alone); else ChainPass(*surfaces, source, c);
         const auto t2 = Clock::now();
         const double first = std::chrono::duration<double>(t1 - t0).count();
         const double second = std::chrono::duration<double>(t2 - t1).count();
@@ -178,7 +187,7 @@ void BM_ChainPass(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ChainPass)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {kKept, kAnew, kContinued}})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -326,11 +335,11 @@ int main(int argc, char** argv) {
                         m->second.pass, m->second.plain);
         }
     for (std::size_t z = 0; z < std::size(kZooms); ++z)
-        for (int anew = 0; anew < 2; ++anew) {
-            const auto m = reporter.medians.find("BM_ChainPass/" + std::to_string(z) + "/" + std::to_string(anew));
+        for (int c = kKept; c <= kContinued; ++c) {
+            const auto m = reporter.medians.find("BM_ChainPass/" + std::to_string(z) + "/" + std::to_string(c));
             if (m == reporter.medians.end() || m->second.plain <= 0) continue;
             std::printf("chain/single %d%% %s: %.3f (chain %.0f us, single %.0f us)\n", kZooms[z],
-                        anew ? "anew" : "kept", m->second.pass / m->second.plain, m->second.pass,
+                        kChainCases[c], m->second.pass / m->second.plain, m->second.pass,
                         m->second.plain);
         }
     return 0;

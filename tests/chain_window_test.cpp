@@ -22,7 +22,9 @@
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
 #include "app/toolkit/paintbox.h"
+#include "app/view_pointer.h"
 #include "plane/grid.h"
+#include "plane/placed_points.h"
 #include "plane/vector_canvas.h"
 #include "tests/support/form_fixture.h"
 
@@ -387,6 +389,45 @@ TEST_F(ChainWindow, TheSourceViewFollowsEverythingItShows) {
     for (int i = 0; i < 6; ++i) form->Undo();
     EXPECT_EQ(form->ChainPart->Chain().Earlier().size(), 1u);
     changed("one step less");
+}
+
+// Right after Ctrl+K the new step is the identity and the transformed view
+// shows the plane as the earlier steps leave it: the source view takes those
+// pixels instead of drawing them again. They must be exactly what the pass
+// draws afresh there, with the points over them and not their images, at
+// every zoom, with the invariant lines, after one earlier step and after two.
+TEST_F(ChainWindow, RightAfterContinuingTheSourceViewIsWhatThePassDrawsAfresh) {
+    form->Pointer->SetPoints({{"2", "1"}, {"-1／2", "3"}});
+    form->PaintBoxPaint(form);
+    Click(form->CBxInvariant);
+    for (int zoom : {200, 100}) {
+        SCOPED_TRACE(zoom);
+        ASSERT_TRUE(form->SetZoom(zoom));
+        QApplication::processEvents();
+        auto fresh = [this] {
+            TPaintBox box(nullptr);
+            box.SetZoom(form->PaintBox1->Zoom());
+            box.SetBounds(0, 0, form->PaintBox1->width(), form->PaintBox1->height());
+            box.show();
+            DrawGrid(box, box, form->st.ZahyoHaba);
+            DrawTransformedHalf(box, box, form->st.ZahyoHaba,
+                                form->ChainPart->Chain().EarlierProduct(), form->st.Buhin,
+                                form->CheckedFigures(), form->st.KeisuA, form->st.KeisuB,
+                                form->st.KeisuC, form->st.KeisuD, form->ShownInvariantLines());
+            DrawPlacedPoints(box, box, form->st.ZahyoHaba, nullptr, form->Pointer->ShownPoints());
+            return box.Image().copy();
+        };
+        Matrix("2 決定 1 決定 1 決定 2 決定");  // two invariant lines
+        Continue();
+        EXPECT_EQ(Source(), fresh()) << "after one step";
+        EXPECT_NE(Source(), Transformed()) << "the images P′, Q′ stay on the transformed view";
+        Matrix(kRot30);
+        EXPECT_EQ(Source(), fresh()) << "kept while B is typed";
+        Continue();
+        EXPECT_EQ(Source(), fresh()) << "after two steps";
+        Stop();
+        ASSERT_FALSE(form->ChainPart->InUse());
+    }
 }
 
 // Every call a vector picture makes, as text.
