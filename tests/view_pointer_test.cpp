@@ -429,6 +429,19 @@ TEST_F(ChainStep, DraggingBsTipsGivesTheSnappedTextsAndTheViewsOfTheChainTypedSo
     }
 }
 
+TEST_F(ChainStep, ADragOfBDropsAnEntryInProgressOfB) {
+    Type("T6 7 ／");
+    ASSERT_TRUE(form->st.InpChu);
+    Drag(form->PaintBox2, At(1, 0), At(0, -1));
+    EXPECT_FALSE(form->st.InpChu);
+    // B's committed entries, not A's: 12 shows its «0» again.
+    EXPECT_EQ(Matrix(), (Texts{"0", "0", "-1", "1"}));
+    EXPECT_EQ(Mirrors(), Matrix());
+    EXPECT_EQ(Highlighted(), 6);
+    Type("3 決定");
+    EXPECT_EQ(Matrix(), (Texts{"0", "3", "-1", "1"}));
+}
+
 TEST_F(ChainStep, BDraggedToTheRotationBy30DrawsTheRotationBy60TypedAlone) {
     Drag(form->PaintBox2, At(1, 0), At(0.87, 0.5));
     Drag(form->PaintBox2, At(0, 1), At(-0.5, 0.87));
