@@ -42,13 +42,13 @@ void ViewPointer::SetPoints(const std::vector<std::array<std::string, 2>>& texts
         if (points_.size() == kMaxPlacedPoints) break;
         points_.push_back(MakePoint(t[0], t[1]));
     }
-    drag_ = Drag::None;
+    EndDrag();
 }
 
 void ViewPointer::ClearPoints() {
     if (points_.empty()) return;
     points_.clear();
-    drag_ = Drag::None;
+    EndDrag();
     form_.ShowFacts();
     Repaint();
     form_.RecordStep(false);
@@ -83,8 +83,13 @@ bool ViewPointer::InsideView(QPointF device) const {
 
 void ViewPointer::Repaint() { form_.PaintBoxPaint(&form_); }
 
-void ViewPointer::Press(TPaintBox* view, QPointF device) {
+void ViewPointer::EndDrag() {
     drag_ = Drag::None;
+    handles_.SetDragging(false);
+}
+
+void ViewPointer::Press(TPaintBox* view, QPointF device) {
+    EndDrag();
     view_ = view;
     pressAt_ = device;
     const double radius = DeviceRadius(kHitRadius);
@@ -178,14 +183,13 @@ void ViewPointer::Move(QPointF device, bool fine) {
 void ViewPointer::Release(QPointF device, bool fine) {
     Move(device, fine);
     const Drag drag = drag_;
-    drag_ = Drag::None;
+    EndDrag();
     switch (drag) {
         case Drag::None:
             return;
         case Drag::Red:
         case Drag::Blue:
             if (texts_ != startTexts_) form_.CommitMatrixTexts(texts_);
-            handles_.SetDragging(false);
             return;
         case Drag::Point:
             if (pointOff_) {

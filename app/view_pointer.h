@@ -74,6 +74,8 @@ private:
     bool InsideView(QPointF device) const;
     void ShowTip(const SnappedPoint& p);
     void Repaint();
+    // No drag any more (released, or given up when the state is put back).
+    void EndDrag();
 
     TVarnok_Form& form_;
     StepHandles handles_;

@@ -480,10 +480,21 @@ TEST_F(ChainStep, TheHandlesShowOnlyWhileThePointerIsAtThemAndNeverInTheViewsPix
     EXPECT_FALSE(form->Pointer->HandlesShown());
     EXPECT_EQ(OnScreen(), form->PaintBox2->Image());
 
+    // A drag given up half way, by undo with the button still down, leaves
+    // no ring behind.
+    Send(form->PaintBox2, QEvent::MouseButtonPress, At(2, 1), Qt::LeftButton);
+    Send(form->PaintBox2, QEvent::MouseMove, At(3, 1), Qt::LeftButton);
+    ASSERT_TRUE(form->Pointer->HandlesShown());
+    form->Undo();
+    EXPECT_FALSE(form->Pointer->HandlesShown());
+    EXPECT_EQ(OnScreen(), form->PaintBox2->Image());
+    Send(form->PaintBox2, QEvent::MouseButtonRelease, At(3, 1), Qt::NoButton);
+    EXPECT_EQ(Matrix(), (Texts{"1", "0", "0", "1"})) << "the release after undo commits nothing";
+
     // They grow with the zoom, as the radius that takes them.
     ASSERT_TRUE(form->SetZoom(200));
     Hover(At(3, -3));
-    ExpectHandles(OnScreen(), form->PaintBox2->Image(), {2, 1}, {0, 1});
+    ExpectHandles(OnScreen(), form->PaintBox2->Image(), {1, 0}, {0, 1});
 
     // The chain stopped under the pointer: nothing over the view any more.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K,
