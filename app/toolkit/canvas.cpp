@@ -3,6 +3,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "app/toolkit/color.h"
@@ -246,6 +247,34 @@ void TCanvas::FillBand(QRect r) {
     }
 }
 
+// The pixels of r in one colour, as QPainter::fillRect gives them on an
+// opaque image. Qt's fill is the fastest there is on the desktop (SIMD); in
+// the page it is built for size and without SIMD, and the views' two
+// backgrounds alone took a quarter of the pass, so there the pixels are
+// stored directly, two to a store (the page's memset is slower still). As
+// for the bands, the painter draws into the same buffer at once.
+void TCanvas::FillArea(QRect r, TColor color) {
+#ifdef Q_OS_WASM
+    r &= image_.rect();
+    if (r.isEmpty()) return;
+    if (image_.depth() == 32) {
+        const QRgb v = ToQColor(color).rgba();
+        const std::uint64_t pair = std::uint64_t{v} << 32 | v;
+        uchar* bits = image_.bits();
+        const qsizetype stride = image_.bytesPerLine();
+        const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof v;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            uchar* row = bits + y * stride + static_cast<qsizetype>(r.left()) * sizeof v;
+            std::size_t i = 0;
+            for (; i + sizeof pair <= bytes; i += sizeof pair) std::memcpy(row + i, &pair, sizeof pair);
+            if (i < bytes) std::memcpy(row + i, &v, sizeof v);
+        }
+        return;
+    }
+#endif
+    Painter().fillRect(r, ToQColor(color));
+}
+
 void TCanvas::Flush() {
     FlushRun();
     if (painter_.isActive()) painter_.end();
@@ -300,17 +329,16 @@ void TCanvas::DrawSegment(TPoint a, TPoint b) {
 
 void TCanvas::Rectangle(TRect r) {
     FlushRun();
-    QPainter& p = Painter();
+    Painter();
     const int w = r.Right - r.Left, h = r.Bottom - r.Top;
     if (w <= 0 || h <= 0) return;
-    if (brushStyle_ == TBrushStyle::bsSolid) p.fillRect(QRect(r.Left, r.Top, w, h), ToQColor(brushColor_));
+    if (brushStyle_ == TBrushStyle::bsSolid) FillArea(QRect(r.Left, r.Top, w, h), brushColor_);
     // The outline covers the border pixels themselves, inside the rectangle.
-    const QColor pen = ToQColor(penColor_);
     const int t = std::min({pen_, w, h});
-    p.fillRect(QRect(r.Left, r.Top, w, t), pen);
-    p.fillRect(QRect(r.Left, r.Bottom - t, w, t), pen);
-    p.fillRect(QRect(r.Left, r.Top, t, h), pen);
-    p.fillRect(QRect(r.Right - t, r.Top, t, h), pen);
+    FillArea(QRect(r.Left, r.Top, w, t), penColor_);
+    FillArea(QRect(r.Left, r.Bottom - t, w, t), penColor_);
+    FillArea(QRect(r.Left, r.Top, t, h), penColor_);
+    FillArea(QRect(r.Right - t, r.Top, t, h), penColor_);
     if (onDraw_) onDraw_();
 }
 

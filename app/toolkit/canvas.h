@@ -59,6 +59,7 @@ private:
     void ApplyPen(bool flatCaps = false, bool bevelJoins = false);
     bool Hidden(QPoint q) const;
     void FillBand(QRect r);
+    void FillArea(QRect r, TColor color);
     void DrawSegment(TPoint a, TPoint b);
     bool Outside(TPoint a, TPoint b) const;
 
