@@ -60,6 +60,8 @@ private:
     bool Hidden(QPoint q) const;
     void FillBand(QRect r);
     void FillArea(QRect r, TColor color);
+    bool CanStamp() const;
+    void Stamp(QPoint q);
     void DrawSegment(TPoint a, TPoint b);
     bool Outside(TPoint a, TPoint b) const;
 
