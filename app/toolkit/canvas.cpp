@@ -199,7 +199,7 @@ constexpr double kChordDepth = 0.25;
 struct PenDisc {
     bool ok = false;
     int r = 0;
-    int half[8] = {};
+    int half[16] = {};  // rows -r .. r-1, r at most 8
 };
 
 const PenDisc& DiscOf(int width) {
