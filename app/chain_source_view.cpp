@@ -1,5 +1,6 @@
 #include "app/chain_source_view.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/toolkit/paintbox.h"
@@ -36,12 +37,14 @@ void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before
             box.DeviceScale(),
             box.Color()};
     TCanvas& canvas = box.QtCanvas();
-    if (key_ && Same(*key_, key) && pixels_.size() == box.Image().size()) {
-        canvas.CopyPixels(pixels_);
-        canvas.SetBrushStyle(brushStyle_);
-        canvas.SetPenColor(penColor_);
-        canvas.SetPenWidth(penWidth_);
-        canvas.MoveTo(penPos_);
+    for (auto k = kept_.begin(); k != kept_.end(); ++k) {
+        if (!Same(k->key, key) || k->pixels.size() != box.Image().size()) continue;
+        canvas.CopyPixels(k->pixels);
+        canvas.SetBrushStyle(k->brushStyle);
+        canvas.SetPenColor(k->penColor);
+        canvas.SetPenWidth(k->penWidth);
+        canvas.MoveTo(k->penPos);
+        std::rotate(kept_.begin(), k, k + 1);  // the latest first
         return;
     }
     // The same calls on a view of the same size, scale and colour, mapped
@@ -65,12 +68,9 @@ void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before
 
 void ChainSourceView::Keep(TPaintBox& box, Key key) {
     const TCanvas& canvas = box.QtCanvas();
-    pixels_ = box.Image().copy();
-    key_ = std::move(key);
-    penColor_ = canvas.PenColor();
-    penWidth_ = canvas.PenWidth();
-    brushStyle_ = canvas.BrushStyle();
-    penPos_ = canvas.PenPos();
+    if (kept_.size() == kKept) kept_.pop_back();
+    kept_.insert(kept_.begin(), Kept{std::move(key), box.Image().copy(), canvas.PenColor(),
+                                     canvas.PenWidth(), canvas.BrushStyle(), canvas.PenPos()});
 }
 
 void DrawChainPass(ChainSourceView& source, TPaintBox& PaintBox1, TPaintBox& PaintBox2,

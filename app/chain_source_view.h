@@ -3,9 +3,10 @@
 // the earlier steps leave it, drawn by the transformed half of the repaint
 // pass. While the next step is typed nothing of it changes, so the pixels
 // drawn last are kept and copied back when the same view is asked for again
-// at the same size; any change of what it shows draws it anew.
+// at the same size; any change of what it shows draws it anew. The picture
+// before the last is kept too, so that undo and redo across Ctrl+K, which go
+// back and forth between two sets of earlier steps, copy as well.
 #include <QImage>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
               const BuhinChecked& checked, float a, float b, float c, float d,
               std::span<const InvariantDirection> invariant, TPaintBox* alike = nullptr);
     // Draws anew on the next Draw.
-    void Forget() { key_.reset(); }
+    void Forget() { kept_.clear(); }
 
 private:
     struct Key {
@@ -43,13 +44,18 @@ private:
     static bool Same(const Key& x, const Key& y);
     void Keep(TPaintBox& box, Key key);
 
-    std::optional<Key> key_;
-    QImage pixels_;
-    // What the pass leaves on the canvas, given back with the pixels.
-    TColor penColor_ = clBlack;
-    int penWidth_ = 1;
-    TBrushStyle brushStyle_ = TBrushStyle::bsClear;
-    TPoint penPos_{0, 0};
+    // A picture drawn, with what the pass left on the canvas, given back
+    // with the pixels.
+    struct Kept {
+        Key key;
+        QImage pixels;
+        TColor penColor;
+        int penWidth;
+        TBrushStyle brushStyle;
+        TPoint penPos;
+    };
+    static constexpr std::size_t kKept = 2;
+    std::vector<Kept> kept_;  // the latest first
 };
 
 // Both views of the repaint pass while a chain is in use: the grid of both,

@@ -11,8 +11,10 @@
 // while the last step is typed, or drawn anew as after a change of what it
 // shows) against the pass of the rotation by 90° alone, and the pass right
 // after Ctrl+K has started the third step (the two rotations and the
-// identity) against the pass of the two rotations' product alone:
-// chain/single <zoom>% <kept|anew|continued>: <ratio of the medians>.
+// identity) against the pass of the two rotations' product alone, and undo
+// and redo across that Ctrl+K by turns (the chain of two with its second step
+// typed, the chain of three) against the products alone by turns:
+// chain/single <zoom>% <kept|anew|continued|undo-redo>: <ratio of the medians>.
 
 #include <benchmark/benchmark.h>
 
@@ -105,21 +107,26 @@ const Scene kQuarterTurn{"rotation90", {0, -1, 1, 0}, 0.25f, 0, -3, 0, {}};
 
 ChainSourceView chainSources[2];
 
-enum ChainCase { kKept, kAnew, kContinued };
-const char* const kChainCases[] = {"kept", "anew", "continued"};
+enum ChainCase { kKept, kAnew, kContinued, kUndoRedo };
+const char* const kChainCases[] = {"kept", "anew", "continued", "undo-redo"};
 
-// The single matrix each chain case is set beside: the product it draws.
+// The single matrix each chain case is set beside: the product it draws
+// (`undone`: the chain of two of undo and redo by turns).
 const Scene kTwoTurns{"rotation60", ProductOfSteps(std::span(kChain, 2)), 0.25f, 0, -3, 0, {}};
-const Scene& SingleOf(ChainCase c) { return c == kContinued ? kTwoTurns : kQuarterTurn; }
+const Scene& SingleOf(ChainCase c, bool undone) {
+    return c == kContinued || (c == kUndoRedo && undone) ? kTwoTurns : kQuarterTurn;
+}
 
-void ChainPass(Surfaces& s, ChainSourceView& source, ChainCase c) {
+void ChainPass(Surfaces& s, ChainSourceView& source, ChainCase c, bool undone) {
     // What the window does for a pass with a chain: the two products, then
-    // both views drawn. Right after Ctrl+K the new step is the identity.
+    // both views drawn. Right after Ctrl+K the new step is the identity;
+    // undone, the chain is of two steps again.
     const Gyoretsu identity{1, 0, 0, 1};
     const Gyoretsu steps[] = {kChain[0], kChain[1], c == kContinued ? identity : kChain[2]};
-    const Gyoretsu before = ProductOfSteps(std::span(steps, 2));
-    const Gyoretsu m = ProductOfSteps(steps);
-    if (c != kKept) source.Forget();
+    const std::size_t n = c == kUndoRedo && undone ? 2 : 3;
+    const Gyoretsu before = ProductOfSteps(std::span(steps, n - 1));
+    const Gyoretsu m = ProductOfSteps(std::span(steps, n));
+    if (c == kAnew || c == kContinued) source.Forget();
     const Scene& q = kQuarterTurn;
     DrawChainPass(source, s.box1, s.box2, kHaba, before, m, s.tables, kAll, q.a, q.b, q.c, q.d, {});
     s.box1.QtCanvas().Flush();
@@ -164,22 +171,31 @@ void BM_ChainPass(benchmark::State& state) {
     Surfaces* const surfaces = ::surfaces[state.range(0)];
     ChainSourceView& source = chainSources[state.range(0)];
     const auto c = static_cast<ChainCase>(state.range(1));
-    const Scene& alone = SingleOf(c);
+    bool undone = false;
     state.SetLabel("chain " + std::to_string(kZooms[state.range(0)]) + "% " + kChainCases[c]);
     double chain = 0, single = 0;
     bool chainFirst = true;
+    long iteration = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        if (chainFirst) ChainPass(*surfaces, source, c); else surfaces->Pass(alone);
+        const Scene& alone = SingleOf(c, undone);
+        if (chainFirst) ChainPass(*surfaces, source, c, undone); else surfaces->Pass(alone);
         const auto t1 = Clock::now();
-        if (chainFirst) surfaces->Pass(alone); else ChainPass(*surfaces, source, c);
+        if (chainFirst) surfaces->Pass(alone); else ChainPass(*surfaces, source, c, undone);
         const auto t2 = Clock::now();
         const double first = std::chrono::duration<double>(t1 - t0).count();
         const double second = std::chrono::duration<double>(t2 - t1).count();
         (chainFirst ? chain : single) += first;
         (chainFirst ? single : chain) += second;
         state.SetIterationTime(first + second);
-        chainFirst = !chainFirst;
+        // Undo and redo by turns, at every pass, each drawn first and second
+        // alike: the order turns every other iteration.
+        if (c == kUndoRedo) {
+            undone = !undone;
+            if (++iteration % 2 == 0) chainFirst = !chainFirst;
+        } else {
+            chainFirst = !chainFirst;
+        }
     }
     state.counters["pass_us"] = benchmark::Counter(chain * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["plain_us"] =
@@ -187,7 +203,7 @@ void BM_ChainPass(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ChainPass)
-    ->ArgsProduct({{0, 1}, {kKept, kAnew, kContinued}})
+    ->ArgsProduct({{0, 1}, {kKept, kAnew, kContinued, kUndoRedo}})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -335,7 +351,7 @@ int main(int argc, char** argv) {
                         m->second.pass, m->second.plain);
         }
     for (std::size_t z = 0; z < std::size(kZooms); ++z)
-        for (int c = kKept; c <= kContinued; ++c) {
+        for (int c = kKept; c <= kUndoRedo; ++c) {
             const auto m = reporter.medians.find("BM_ChainPass/" + std::to_string(z) + "/" + std::to_string(c));
             if (m == reporter.medians.end() || m->second.plain <= 0) continue;
             std::printf("chain/single %d%% %s: %.3f (chain %.0f us, single %.0f us)\n", kZooms[z],

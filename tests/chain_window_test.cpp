@@ -395,7 +395,8 @@ TEST_F(ChainWindow, TheSourceViewFollowsEverythingItShows) {
 // shows the plane as the earlier steps leave it: the source view takes those
 // pixels instead of drawing them again. They must be exactly what the pass
 // draws afresh there, with the points over them and not their images, at
-// every zoom, with the invariant lines, after one earlier step and after two.
+// every zoom, with the invariant lines, after one earlier step and after two,
+// and when undo and redo bring either back.
 TEST_F(ChainWindow, RightAfterContinuingTheSourceViewIsWhatThePassDrawsAfresh) {
     form->Pointer->SetPoints({{"2", "1"}, {"-1／2", "3"}});
     form->PaintBoxPaint(form);
@@ -425,6 +426,16 @@ TEST_F(ChainWindow, RightAfterContinuingTheSourceViewIsWhatThePassDrawsAfresh) {
         EXPECT_EQ(Source(), fresh()) << "kept while B is typed";
         Continue();
         EXPECT_EQ(Source(), fresh()) << "after two steps";
+        // Undo and redo across that Ctrl+K go back and forth between the
+        // two source views.
+        for (int i = 0; i < 2; ++i) {
+            form->Undo();
+            ASSERT_EQ(form->ChainPart->Chain().Earlier().size(), 1u);
+            EXPECT_EQ(Source(), fresh()) << "undone";
+            form->Redo();
+            ASSERT_EQ(form->ChainPart->Chain().Earlier().size(), 2u);
+            EXPECT_EQ(Source(), fresh()) << "redone";
+        }
         Stop();
         ASSERT_FALSE(form->ChainPart->InUse());
     }
