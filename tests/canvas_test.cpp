@@ -3,9 +3,12 @@
 #include <QImage>
 #include <chrono>
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "app/toolkit/canvas.h"
 #include "app/toolkit/color.h"
+#include "tests/support/plain_canvas.h"
 
 namespace {
 
@@ -185,6 +188,56 @@ TEST_F(CanvasFixture, PointsWithoutPositionEndTheStroke) {
     canvas.MoveTo({10, 400});
     canvas.LineTo({std::nan(""), 0});
     EXPECT_EQ(Count(clBlack), 0);
+}
+
+// Wide pens: the canvas draws round caps and joins its own cheaper way where
+// the pixels cannot tell. Random strokes of every kind it meets (sharp and
+// gentle turns, steps of one pixel, reversals, dots, ends on and off the
+// image), in three colours over each other, must give exactly the pixels of
+// Qt's own round pen.
+TEST(WidePens, StrokesGiveExactlyThePixelsOfQtsRoundCapsAndJoins) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> start(-40, 460), shortStep(-3, 3), longStep(-60, 60),
+        length(1, 14), kind(0, 3);
+    const TColor colours[] = {clFuchsia, clTeal, clRed};
+    for (int width : {2, 3, 4, 5, 6, 8, 10, 12, 16}) {
+        for (int picture = 0; picture < 12; ++picture) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", picture " << picture);
+            QImage mine(420, 420, QImage::Format_RGB32), plain(420, 420, QImage::Format_RGB32);
+            mine.fill(Qt::white);
+            plain.fill(Qt::white);
+            {
+                TCanvas a(mine, nullptr);
+                PlainCanvas b(plain);
+                b.Begin();
+                for (ICanvas* c : {static_cast<ICanvas*>(&a), static_cast<ICanvas*>(&b)})
+                    c->SetPenWidth(width);
+                for (int stroke = 0; stroke < 20; ++stroke) {
+                    TPoint p{double(start(rng)), double(start(rng))};
+                    std::vector<TPoint> points{p};
+                    const int n = length(rng), k = kind(rng);
+                    for (int i = 0; i < n; ++i) {
+                        // Short steps turn sharply and often; a repeated point is a dot.
+                        const bool small = k == 0 || (k == 1 && i % 2 == 0);
+                        p.X += small ? shortStep(rng) : longStep(rng);
+                        p.Y += small ? shortStep(rng) : longStep(rng);
+                        points.push_back(p);
+                    }
+                    for (ICanvas* c : {static_cast<ICanvas*>(&a), static_cast<ICanvas*>(&b)}) {
+                        c->SetPenColor(colours[stroke % 3]);
+                        c->MoveTo(points[0]);
+                        for (std::size_t i = 1; i < points.size(); ++i) c->LineTo(points[i]);
+                    }
+                }
+                a.Flush();
+                b.End();
+            }
+            int differ = 0;
+            for (int y = 0; y < 420; ++y)
+                for (int x = 0; x < 420; ++x) differ += mine.pixel(x, y) != plain.pixel(x, y);
+            ASSERT_EQ(differ, 0);
+        }
+    }
 }
 
 }  // namespace

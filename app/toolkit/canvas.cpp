@@ -3,6 +3,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "app/toolkit/color.h"
@@ -179,6 +180,54 @@ bool GentleTurns(const QVector<QPoint>& run, int width) {
     return true;
 }
 
+// The pixels that a round cap or join of an even pen colours around its
+// vertex, beyond what the flat cap or bevel join colours: the pixels whose
+// centres lie within half the pen's width of the vertex. A round cap and a
+// flat one (a round join and a bevel) differ only inside that disc, and the
+// outlines Qt builds for them differ only there too, so outside it they
+// colour the same pixels; inside it the round one colours every centre.
+// This holds where no centre lies near the disc's rim: Qt flattens the arcs
+// into chords that may cut up to a fifth of a pixel into the disc (its
+// flattening threshold is a quarter of a pixel), and its circles bulge out
+// by far less than the slack. It is worked out here for each width (it
+// holds for 2 and 4); for widths where it does not hold, or is not worked
+// out, there is no disc and Qt draws the round pen itself.
+// Each row of the disc is the span [-half, half) of columns around the
+// vertex, for rows -r .. r-1 (r half the width).
+constexpr double kChordDepth = 0.25;
+
+struct PenDisc {
+    bool ok = false;
+    int r = 0;
+    int half[16] = {};  // rows -r .. r-1, r at most 8
+};
+
+const PenDisc& DiscOf(int width) {
+    static PenDisc discs[17];
+    static bool worked[17] = {};
+    static const PenDisc none;
+    if (width < 2 || width > 16 || width % 2 != 0) return none;
+    PenDisc& disc = discs[width];
+    if (!worked[width]) {
+        worked[width] = true;
+        const int r = width / 2;
+        bool ok = true;
+        for (int j = -width; j < width; ++j)
+            for (int i = -width; i < width; ++i) {
+                const double d = std::hypot(i + 0.5, j + 0.5);
+                if (d <= r ? d > r - kChordDepth : d <= r + kJoinSlack) ok = false;
+            }
+        disc.r = r;
+        for (int j = -r; j < r; ++j) {
+            int h = 0;
+            while (std::hypot(h + 0.5, j + 0.5) <= r) ++h;
+            disc.half[j + r] = h;
+        }
+        disc.ok = ok;
+    }
+    return disc;
+}
+
 }  // namespace
 
 // A point farther outside the image than the pen reaches: a cap there
@@ -213,6 +262,14 @@ void TCanvas::FlushRun() {
                 FillBand(QRect(0, a.y() - from, image_.width(), pen_));
             else
                 FillBand(QRect(a.x() - from, 0, pen_, image_.height()));
+        } else if (pen_ > 1 && CanStamp()) {
+            // Flat caps and bevel joins, then the pen's disc at every vertex:
+            // the pixels of round caps and joins without the curves that Qt
+            // builds and flattens for each of them, which were most of the
+            // cost of the curve.
+            ApplyPen(true, true);
+            p.drawPolyline(run_.constData(), static_cast<int>(run_.size()));
+            for (const QPoint q : run_) Stamp(q);
         } else if (run_.size() == 2 && !capsHidden) {
             ApplyPen();
             p.drawLine(a, b);
@@ -243,6 +300,56 @@ void TCanvas::FillBand(QRect r) {
     for (int y = r.top(); y <= r.bottom(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
         for (int x = r.left(); x <= r.right(); ++x) row[x] = v;
+    }
+}
+
+// The pixels of r in one colour, as QPainter::fillRect gives them on an
+// opaque image. Qt's fill is the fastest there is on the desktop (SIMD); in
+// the page it is built for size and without SIMD, and the views' two
+// backgrounds alone took a quarter of the pass, so there the pixels are
+// stored directly, two to a store (the page's memset is slower still). As
+// for the bands, the painter draws into the same buffer at once.
+void TCanvas::FillArea(QRect r, TColor color) {
+#ifdef Q_OS_WASM
+    r &= image_.rect();
+    if (r.isEmpty()) return;
+    if (image_.depth() == 32) {
+        const QRgb v = ToQColor(color).rgba();
+        const std::uint64_t pair = std::uint64_t{v} << 32 | v;
+        uchar* bits = image_.bits();
+        const qsizetype stride = image_.bytesPerLine();
+        const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof v;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            uchar* row = bits + y * stride + static_cast<qsizetype>(r.left()) * sizeof v;
+            std::size_t i = 0;
+            for (; i + sizeof pair <= bytes; i += sizeof pair) std::memcpy(row + i, &pair, sizeof pair);
+            if (i < bytes) std::memcpy(row + i, &v, sizeof v);
+        }
+        return;
+    }
+#endif
+    Painter().fillRect(r, ToQColor(color));
+}
+
+bool TCanvas::CanStamp() const { return image_.depth() == 32 && DiscOf(pen_).ok; }
+
+// The pen's disc around q, in the pen's colour, straight into the image (the
+// painter draws into the same buffer at once, so the order is kept).
+void TCanvas::Stamp(QPoint q) {
+    const PenDisc& disc = DiscOf(pen_);
+    const int w = image_.width(), h = image_.height();
+    if (q.x() + disc.r <= 0 || q.x() - disc.r >= w || q.y() + disc.r <= 0 || q.y() - disc.r >= h)
+        return;
+    const QRgb v = ToQColor(penColor_).rgba();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int j = -disc.r; j < disc.r; ++j) {
+        const int y = q.y() + j;
+        if (y < 0 || y >= h) continue;
+        const int half = disc.half[j + disc.r];
+        const int from = std::max(q.x() - half, 0), to = std::min(q.x() + half, w);
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = from; x < to; ++x) row[x] = v;
     }
 }
 
@@ -300,17 +407,16 @@ void TCanvas::DrawSegment(TPoint a, TPoint b) {
 
 void TCanvas::Rectangle(TRect r) {
     FlushRun();
-    QPainter& p = Painter();
+    Painter();
     const int w = r.Right - r.Left, h = r.Bottom - r.Top;
     if (w <= 0 || h <= 0) return;
-    if (brushStyle_ == TBrushStyle::bsSolid) p.fillRect(QRect(r.Left, r.Top, w, h), ToQColor(brushColor_));
+    if (brushStyle_ == TBrushStyle::bsSolid) FillArea(QRect(r.Left, r.Top, w, h), brushColor_);
     // The outline covers the border pixels themselves, inside the rectangle.
-    const QColor pen = ToQColor(penColor_);
     const int t = std::min({pen_, w, h});
-    p.fillRect(QRect(r.Left, r.Top, w, t), pen);
-    p.fillRect(QRect(r.Left, r.Bottom - t, w, t), pen);
-    p.fillRect(QRect(r.Left, r.Top, t, h), pen);
-    p.fillRect(QRect(r.Right - t, r.Top, t, h), pen);
+    FillArea(QRect(r.Left, r.Top, w, t), penColor_);
+    FillArea(QRect(r.Left, r.Bottom - t, w, t), penColor_);
+    FillArea(QRect(r.Left, r.Top, t, h), penColor_);
+    FillArea(QRect(r.Right - t, r.Top, t, h), penColor_);
     if (onDraw_) onDraw_();
 }
 
@@ -331,11 +437,16 @@ void TCanvas::LineTo(TPoint p) {
         // is a round dot of the pen's width.
         if (pen_ > 1 && !Outside(from, p)) {
             FlushRun();
-            QPainter& qp = Painter();
-            ApplyPen();
-            // A sliver of a line shows exactly the round caps that the
-            // pen's lines end in.
-            qp.drawLine(QPointF(p.X, p.Y), QPointF(p.X + 1e-3, p.Y));
+            const QPoint q = ToQPoint(p);
+            if (CanStamp() && q.x() == p.X && q.y() == p.Y) {
+                Stamp(q);
+            } else {
+                QPainter& qp = Painter();
+                ApplyPen();
+                // A sliver of a line shows exactly the round caps that the
+                // pen's lines end in.
+                qp.drawLine(QPointF(p.X, p.Y), QPointF(p.X + 1e-3, p.Y));
+            }
             if (onDraw_) onDraw_();
         }
         return;

@@ -59,6 +59,9 @@ private:
     void ApplyPen(bool flatCaps = false, bool bevelJoins = false);
     bool Hidden(QPoint q) const;
     void FillBand(QRect r);
+    void FillArea(QRect r, TColor color);
+    bool CanStamp() const;
+    void Stamp(QPoint q);
     void DrawSegment(TPoint a, TPoint b);
     bool Outside(TPoint a, TPoint b) const;
 
