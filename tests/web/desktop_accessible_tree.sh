@@ -5,20 +5,7 @@
 # tree has settled. Runs in a D-Bus session of its own.
 # Usage: desktop_accessible_tree.sh PROGRAM OUT [X Y]...
 set -euo pipefail
-if [ -z "${ICHIJI_PRIVATE_BUS:-}" ]; then
-  log=$(mktemp)
-  status=0
-  # The accessibility bus puts its socket under XDG_RUNTIME_DIR, else under
-  # ~/.cache/at-spi, where another test's bus would take it away when it ends.
-  runtime=$(mktemp -d)
-  XDG_RUNTIME_DIR=$runtime ICHIJI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@" >"$log" 2>&1 ||
-    status=$?
-  rm -rf "$runtime"
-  # The buses' own chatter is noise.
-  grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$log" >&2 || true
-  rm -f "$log"
-  exit "$status"
-fi
+. "$(dirname "$0")/../xvfb/private_bus.sh"
 xvfb=$(cd "$(dirname "$0")/../xvfb" && pwd)
 . "$xvfb/lib.sh"
 program=$1 out=$2
