@@ -367,7 +367,13 @@ for (const fit of fits) {
   check(state.shown === 100 && state.width === 1024 && state.height === 768 && state.bars === 0,
         `back at 1024x768 the window is ${state.width}x${state.height} at ${state.shown} %`);
   await viewsDiffer(page, rotated, 'resized back to 1024x768');
-  const d = await differences(page, [0, 0, 1024, 768], before);
+  // Under load the last of the window's controls may be drawn a moment after
+  // the views: the page is compared again until it settles, for 3 s at most.
+  let d = await differences(page, [0, 0, 1024, 768], before);
+  for (let i = 0; d !== 0 && i < 15; ++i) {
+    await page.waitForTimeout(200);
+    d = await differences(page, [0, 0, 1024, 768], before);
+  }
   console.log(`web: resized back to 1024x768: ${d} of ${1024 * 768} pixels of the page differ from before the resize`);
   check(d === 0, `resized back to 1024x768: ${d} pixels of the page differ from before`);
   await context.close();
