@@ -2,9 +2,11 @@
 
 #include <QPen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "app/toolkit/color.h"
 
@@ -148,23 +150,27 @@ namespace {
 constexpr double kJoinSlack = 0.06;
 
 // The least cos(t) of a gentle turn for a pen of even width, or 2 (no turn
-// is gentle) for widths this is not worked out for.
+// is gentle) for widths this is not worked out for. The table is filled once,
+// on first use, by whichever thread draws first (two views may be drawn at
+// once).
 double GentleTurnLimit(int width) {
-    static double limits[17] = {};
+    static const std::array<double, 17> limits = [] {
+        std::array<double, 17> l{};
+        for (int w = 2; w <= 16; w += 2) {
+            const double r = w / 2.0;
+            double reach = 0;
+            for (int i = -w; i < w; ++i)
+                for (int j = -w; j < w; ++j) {
+                    const double d = std::hypot(i + 0.5, j + 0.5);
+                    if (d <= r + kJoinSlack) reach = std::max(reach, d);
+                }
+            const double half = (reach + kJoinSlack) / r;  // least cos(t/2)
+            l[w] = 2 * half * half - 1;
+        }
+        return l;
+    }();
     if (width < 2 || width > 16 || width % 2 != 0) return 2;
-    double& limit = limits[width];
-    if (limit == 0) {
-        const double r = width / 2.0;
-        double reach = 0;
-        for (int i = -width; i < width; ++i)
-            for (int j = -width; j < width; ++j) {
-                const double d = std::hypot(i + 0.5, j + 0.5);
-                if (d <= r + kJoinSlack) reach = std::max(reach, d);
-            }
-        const double half = (reach + kJoinSlack) / r;  // least cos(t/2)
-        limit = 2 * half * half - 1;
-    }
-    return limit;
+    return limits[width];
 }
 
 bool GentleTurns(const QVector<QPoint>& run, int width) {
@@ -202,30 +208,32 @@ struct PenDisc {
     int half[16] = {};  // rows -r .. r-1, r at most 8
 };
 
+// Filled once, on first use, by whichever thread draws first.
 const PenDisc& DiscOf(int width) {
-    static PenDisc discs[17];
-    static bool worked[17] = {};
+    static const std::array<PenDisc, 17> discs = [] {
+        std::array<PenDisc, 17> all{};
+        for (int w = 2; w <= 16; w += 2) {
+            PenDisc& disc = all[static_cast<std::size_t>(w)];
+            const int r = w / 2;
+            bool ok = true;
+            for (int j = -w; j < w; ++j)
+                for (int i = -w; i < w; ++i) {
+                    const double d = std::hypot(i + 0.5, j + 0.5);
+                    if (d <= r ? d > r - kChordDepth : d <= r + kJoinSlack) ok = false;
+                }
+            disc.r = r;
+            for (int j = -r; j < r; ++j) {
+                int h = 0;
+                while (std::hypot(h + 0.5, j + 0.5) <= r) ++h;
+                disc.half[j + r] = h;
+            }
+            disc.ok = ok;
+        }
+        return all;
+    }();
     static const PenDisc none;
     if (width < 2 || width > 16 || width % 2 != 0) return none;
-    PenDisc& disc = discs[width];
-    if (!worked[width]) {
-        worked[width] = true;
-        const int r = width / 2;
-        bool ok = true;
-        for (int j = -width; j < width; ++j)
-            for (int i = -width; i < width; ++i) {
-                const double d = std::hypot(i + 0.5, j + 0.5);
-                if (d <= r ? d > r - kChordDepth : d <= r + kJoinSlack) ok = false;
-            }
-        disc.r = r;
-        for (int j = -r; j < r; ++j) {
-            int h = 0;
-            while (std::hypot(h + 0.5, j + 0.5) <= r) ++h;
-            disc.half[j + r] = h;
-        }
-        disc.ok = ok;
-    }
-    return disc;
+    return discs[static_cast<std::size_t>(width)];
 }
 
 }  // namespace
@@ -351,6 +359,24 @@ void TCanvas::Stamp(QPoint q) {
         QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
         for (int x = from; x < to; ++x) row[x] = v;
     }
+
+}
+
+void TCanvas::Drew() {
+    if (held_)
+        heldDrawn_ = true;
+    else if (onDraw_)
+        onDraw_();
+}
+
+void TCanvas::HoldDrawn() {
+    held_ = true;
+    heldDrawn_ = false;
+}
+
+void TCanvas::ReleaseDrawn() {
+    held_ = false;
+    if (std::exchange(heldDrawn_, false) && onDraw_) onDraw_();
 }
 
 void TCanvas::Flush() {
@@ -364,7 +390,7 @@ void TCanvas::CopyPixels(const QImage& picture) {
     const qsizetype row = std::min(picture.bytesPerLine(), image_.bytesPerLine());
     for (int y = 0; y < image_.height(); ++y)
         std::memcpy(image_.scanLine(y), picture.constScanLine(y), static_cast<std::size_t>(row));
-    if (onDraw_) onDraw_();
+    Drew();
 }
 
 // True when no point of a-b comes within the pen's reach of the image, so
@@ -417,7 +443,7 @@ void TCanvas::Rectangle(TRect r) {
     FillArea(QRect(r.Left, r.Bottom - t, w, t), penColor_);
     FillArea(QRect(r.Left, r.Top, t, h), penColor_);
     FillArea(QRect(r.Right - t, r.Top, t, h), penColor_);
-    if (onDraw_) onDraw_();
+    Drew();
 }
 
 void TCanvas::MoveTo(TPoint p) {
@@ -447,7 +473,7 @@ void TCanvas::LineTo(TPoint p) {
                 // pen's lines end in.
                 qp.drawLine(QPointF(p.X, p.Y), QPointF(p.X + 1e-3, p.Y));
             }
-            if (onDraw_) onDraw_();
+            Drew();
         }
         return;
     }
@@ -462,7 +488,7 @@ void TCanvas::LineTo(TPoint p) {
         if (run_.empty()) run_.push_back(ToQPoint(from));
         run_.push_back(ToQPoint(p));
     }
-    if (onDraw_) onDraw_();
+    Drew();
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
@@ -485,5 +511,5 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
         for (std::size_t i = 0; i < points.size(); ++i)
             DrawSegment(points[i], points[(i + 1) % points.size()]);
     }
-    if (onDraw_) onDraw_();
+    Drew();
 }

@@ -49,12 +49,20 @@ public:
 
     // Ends the painter so that the image can be read or shown.
     void Flush();
+    // While held, drawing calls only note that they drew and the owner is
+    // told once, on release: the canvas can then be drawn on by another
+    // thread (the owner's callback touches a widget), one thread at a time.
+    void HoldDrawn();
+    void ReleaseDrawn();
+    // The image drawn on (end the painter before reading it).
+    const QImage& Image() const { return image_; }
     // Puts a picture of the image's size and format in place of every pixel
     // (a view drawn before and kept); pen and brush stay as they are.
     void CopyPixels(const QImage& picture);
 
 private:
     QPainter& Painter();
+    void Drew();
     void FlushRun();
     void ApplyPen(bool flatCaps = false, bool bevelJoins = false);
     bool Hidden(QPoint q) const;
@@ -78,5 +86,7 @@ private:
     bool penDirty_ = true;
     bool flatCaps_ = false;  // the cap and join style of the pen last handed to Qt
     bool bevelJoins_ = false;
+    bool held_ = false;
+    bool heldDrawn_ = false;
     QVector<QPoint> run_;  // pending polyline, first point included
 };
