@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "app/toolkit/paintbox.h"
 #include "plane/grid.h"
@@ -22,7 +23,7 @@ bool ChainSourceView::Same(const Key& x, const Key& y) {
 void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before,
                            const FigureTables& t, const BuhinChecked& checked, float a, float b,
                            float c, float d, std::span<const InvariantDirection> invariant,
-                           TPaintBox* alike) {
+                           TPaintBox* alike, const std::function<void()>& meanwhile) {
     Key key{ZahyoHaba,
             before,
             t,
@@ -45,6 +46,7 @@ void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before
         canvas.SetPenWidth(k->penWidth);
         canvas.MoveTo(k->penPos);
         std::rotate(kept_.begin(), k, k + 1);  // the latest first
+        if (meanwhile) meanwhile();
         return;
     }
     // The same calls on a view of the same size, scale and colour, mapped
@@ -59,11 +61,27 @@ void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before
         canvas.SetPenColor(drawn.PenColor());
         canvas.SetPenWidth(drawn.PenWidth());
         canvas.MoveTo(drawn.PenPos());
-    } else {
+        Keep(box, std::move(key));
+        if (meanwhile) meanwhile();
+        return;
+    }
+    if (meanwhile) {
+        if (!thread_) thread_ = std::make_unique<DrawingThread>(mode_);
+        thread_->Start(meanwhile);
+    }
+    try {
         DrawGrid(box, box, ZahyoHaba);
         DrawTransformedHalf(box, box, ZahyoHaba, before, t, checked, a, b, c, d, invariant);
+        Keep(box, std::move(key));
+    } catch (...) {
+        // What runs beside must end before anything it draws goes away.
+        if (meanwhile) try {
+                thread_->Wait();
+            } catch (...) {
+            }
+        throw;
     }
-    Keep(box, std::move(key));
+    if (meanwhile) thread_->Wait();
 }
 
 void ChainSourceView::Keep(TPaintBox& box, Key key) {
@@ -73,20 +91,66 @@ void ChainSourceView::Keep(TPaintBox& box, Key key) {
                                      canvas.PenWidth(), canvas.BrushStyle(), canvas.PenPos()});
 }
 
+namespace {
+
+// A view as the drawing thread sees it: the size read before, the box's
+// canvas, and the colour the pass sets noted for the box itself, which is a
+// widget and is not touched off the main thread.
+class DetachedBox final : public IPaintBox {
+public:
+    DetachedBox(int width, int height, TCanvas* canvas, std::optional<TColor>* color)
+        : width_(width), height_(height), canvas_(canvas), color_(color) {}
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    TRect ClientRect() const override { return {0, 0, width_, height_}; }
+    void SetColor(TColor color) override {
+        *color_ = color;
+        canvas_->SetBrushColor(color);  // as the box does
+    }
+    ICanvas& Canvas() override { return *canvas_; }
+
+private:
+    int width_, height_;
+    TCanvas* canvas_;               // null where only the size is asked for
+    std::optional<TColor>* color_;  // likewise
+};
+
+}  // namespace
+
 void DrawChainPass(ChainSourceView& source, TPaintBox& PaintBox1, TPaintBox& PaintBox2,
                    int ZahyoHaba, const Gyoretsu& before, const Gyoretsu& m,
                    const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
                    float d, std::span<const InvariantDirection> invariant) {
-    DrawGrid(PaintBox2, PaintBox1, ZahyoHaba);
     // Where the step being entered is still the identity (a new step just
     // started), the plane after all steps is the plane after the earlier
     // ones: the transformed view is drawn first and the source view takes
     // its pixels. The transformed half reads the source view's size only.
     if (std::memcmp(&before, &m, sizeof m) == 0) {
+        DrawGrid(PaintBox2, PaintBox1, ZahyoHaba);
         DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d, invariant);
         source.Draw(PaintBox1, ZahyoHaba, before, t, checked, a, b, c, d, invariant, &PaintBox2);
         return;
     }
-    source.Draw(PaintBox1, ZahyoHaba, before, t, checked, a, b, c, d, invariant);
-    DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d, invariant);
+    // Otherwise the transformed view goes beside the source view's drawing:
+    // on the drawing thread while the source view is drawn anew (the view
+    // that is also copied to be kept stays here), else here after the copy.
+    // Its painter is begun and ended by the thread that draws.
+    const DetachedBox reference(PaintBox1.Width(), PaintBox1.Height(), nullptr, nullptr);
+    TCanvas& canvas = PaintBox2.QtCanvas();
+    std::optional<TColor> color;
+    DetachedBox view(PaintBox2.Width(), PaintBox2.Height(), &canvas, &color);
+    canvas.Flush();
+    canvas.HoldDrawn();
+    try {
+        source.Draw(PaintBox1, ZahyoHaba, before, t, checked, a, b, c, d, invariant, nullptr, [&] {
+            DrawGrid(view, reference, ZahyoHaba);
+            DrawTransformedHalf(reference, view, ZahyoHaba, m, t, checked, a, b, c, d, invariant);
+            canvas.Flush();
+        });
+    } catch (...) {
+        canvas.ReleaseDrawn();
+        throw;
+    }
+    if (color) PaintBox2.SetColor(*color);
+    canvas.ReleaseDrawn();
 }
