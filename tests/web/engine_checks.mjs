@@ -134,13 +134,18 @@ export async function engineChecks(engineName, { web, desktop }) {
       // meets a machine still busy: the budget holds for the median of three
       // first visits, each with nothing cached. The first two are closed
       // before the third, which goes on (WebKit's driver holds one session).
-      const visits = [];
-      for (let i = 0; i < 2; ++i) {
-        const fresh = await engine.newPage();
-        await fresh.goto(server.url);
-        visits.push(Math.round((await consoleOf(fresh).waitFor(/^ichiji: first-frame/)).at));
-        await fresh.close();
-      }
+      // First visits in pages of their own, each closed after its first frame.
+      const firstVisits = async n => {
+        const times = [];
+        for (let i = 0; i < n; ++i) {
+          const fresh = await engine.newPage();
+          await fresh.goto(server.url);
+          times.push(Math.round((await consoleOf(fresh).waitFor(/^ichiji: first-frame/)).at));
+          await fresh.close();
+        }
+        return times;
+      };
+      const visits = await firstVisits(2);
       const page = await engine.newPage();
       const con = consoleOf(page);
       await page.goto(server.url);
@@ -162,13 +167,7 @@ export async function engineChecks(engineName, { web, desktop }) {
       // (not in WebKit, whose driver holds one page at a time; its budget is
       // far above its times).
       if (median > budget.firstFrameMs && engine.name !== 'webkit') {
-        const again = [];
-        for (let i = 0; i < 3; ++i) {
-          const fresh = await engine.newPage();
-          await fresh.goto(server.url);
-          again.push(Math.round((await consoleOf(fresh).waitFor(/^ichiji: first-frame/)).at));
-          await fresh.close();
-        }
+        const again = await firstVisits(3);
         const second = [...again].sort((a, b) => a - b)[1];
         say(`first frame over budget: timed again, median of first visits ${again.join(', ')} ms is ${second} ms`);
         visits.push(...again);
