@@ -20,6 +20,16 @@ bool ChainSourceView::Same(const Key& x, const Key& y) {
            x.scale == y.scale && x.color == y.color;
 }
 
+// Pixels drawn before, with the pen and brush the pass left with them.
+void ChainSourceView::GiveBack(TCanvas& canvas, const QImage& pixels, TBrushStyle brushStyle,
+                               TColor penColor, int penWidth, TPoint penPos) {
+    canvas.CopyPixels(pixels);
+    canvas.SetBrushStyle(brushStyle);
+    canvas.SetPenColor(penColor);
+    canvas.SetPenWidth(penWidth);
+    canvas.MoveTo(penPos);
+}
+
 void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before,
                            const FigureTables& t, const BuhinChecked& checked, float a, float b,
                            float c, float d, std::span<const InvariantDirection> invariant,
@@ -40,11 +50,7 @@ void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before
     TCanvas& canvas = box.QtCanvas();
     for (auto k = kept_.begin(); k != kept_.end(); ++k) {
         if (!Same(k->key, key) || k->pixels.size() != box.Image().size()) continue;
-        canvas.CopyPixels(k->pixels);
-        canvas.SetBrushStyle(k->brushStyle);
-        canvas.SetPenColor(k->penColor);
-        canvas.SetPenWidth(k->penWidth);
-        canvas.MoveTo(k->penPos);
+        GiveBack(canvas, k->pixels, k->brushStyle, k->penColor, k->penWidth, k->penPos);
         std::rotate(kept_.begin(), k, k + 1);  // the latest first
         if (meanwhile) meanwhile();
         return;
@@ -56,11 +62,8 @@ void ChainSourceView::Draw(TPaintBox& box, int ZahyoHaba, const Gyoretsu& before
         alike->Image().size() == box.Image().size() &&
         alike->Image().format() == box.Image().format()) {
         const TCanvas& drawn = alike->QtCanvas();
-        canvas.CopyPixels(alike->Image());
-        canvas.SetBrushStyle(drawn.BrushStyle());
-        canvas.SetPenColor(drawn.PenColor());
-        canvas.SetPenWidth(drawn.PenWidth());
-        canvas.MoveTo(drawn.PenPos());
+        GiveBack(canvas, alike->Image(), drawn.BrushStyle(), drawn.PenColor(), drawn.PenWidth(),
+                 drawn.PenPos());
         Keep(box, std::move(key));
         if (meanwhile) meanwhile();
         return;

@@ -18,6 +18,7 @@
 #include "plane/invariant_lines.h"
 #include "plane/repaint.h"
 
+class TCanvas;
 class TPaintBox;
 
 class ChainSourceView {
@@ -56,6 +57,8 @@ private:
         TColor color;
     };
     static bool Same(const Key& x, const Key& y);
+    static void GiveBack(TCanvas& canvas, const QImage& pixels, TBrushStyle brushStyle,
+                         TColor penColor, int penWidth, TPoint penPos);
     void Keep(TPaintBox& box, Key key);
 
     // A picture drawn, with what the pass left on the canvas, given back

@@ -149,43 +149,6 @@ namespace {
 // and its fixed-point coordinates.
 constexpr double kJoinSlack = 0.06;
 
-// The least cos(t) of a gentle turn for a pen of even width, or 2 (no turn
-// is gentle) for widths this is not worked out for. The table is filled once,
-// on first use, by whichever thread draws first (two views may be drawn at
-// once).
-double GentleTurnLimit(int width) {
-    static const std::array<double, 17> limits = [] {
-        std::array<double, 17> l{};
-        for (int w = 2; w <= 16; w += 2) {
-            const double r = w / 2.0;
-            double reach = 0;
-            for (int i = -w; i < w; ++i)
-                for (int j = -w; j < w; ++j) {
-                    const double d = std::hypot(i + 0.5, j + 0.5);
-                    if (d <= r + kJoinSlack) reach = std::max(reach, d);
-                }
-            const double half = (reach + kJoinSlack) / r;  // least cos(t/2)
-            l[w] = 2 * half * half - 1;
-        }
-        return l;
-    }();
-    if (width < 2 || width > 16 || width % 2 != 0) return 2;
-    return limits[width];
-}
-
-bool GentleTurns(const QVector<QPoint>& run, int width) {
-    const double limit = GentleTurnLimit(width);
-    if (limit > 1) return false;
-    for (qsizetype i = 1; i + 1 < run.size(); ++i) {
-        const QPoint u = run[i] - run[i - 1], v = run[i + 1] - run[i];
-        const double dot = double(u.x()) * v.x() + double(u.y()) * v.y();
-        const double uu = double(u.x()) * u.x() + double(u.y()) * u.y();
-        const double vv = double(v.x()) * v.x() + double(v.y()) * v.y();
-        if (dot < limit * std::sqrt(uu * vv)) return false;
-    }
-    return true;
-}
-
 // The pixels that a round cap or join of an even pen colours around its
 // vertex, beyond what the flat cap or bevel join colours: the pixels whose
 // centres lie within half the pen's width of the vertex. A round cap and a
@@ -208,32 +171,63 @@ struct PenDisc {
     int half[16] = {};  // rows -r .. r-1, r at most 8
 };
 
-// Filled once, on first use, by whichever thread draws first.
-const PenDisc& DiscOf(int width) {
-    static const std::array<PenDisc, 17> discs = [] {
-        std::array<PenDisc, 17> all{};
+// What an even pen of width 2 to 16 takes from its geometry: the least cos(t)
+// of a gentle turn (2 where no turn is gentle) and its disc. Worked out once,
+// on first use, by whichever thread draws first (two views may be drawn at
+// once); other widths have neither.
+struct EvenPen {
+    double gentleTurnLimit = 2;
+    PenDisc disc;
+};
+
+const EvenPen& EvenPenOf(int width) {
+    static const std::array<EvenPen, 17> pens = [] {
+        std::array<EvenPen, 17> all{};
         for (int w = 2; w <= 16; w += 2) {
-            PenDisc& disc = all[static_cast<std::size_t>(w)];
+            EvenPen& pen = all[static_cast<std::size_t>(w)];
             const int r = w / 2;
+            double reach = 0;
             bool ok = true;
             for (int j = -w; j < w; ++j)
                 for (int i = -w; i < w; ++i) {
                     const double d = std::hypot(i + 0.5, j + 0.5);
+                    if (d <= r + kJoinSlack) reach = std::max(reach, d);
                     if (d <= r ? d > r - kChordDepth : d <= r + kJoinSlack) ok = false;
                 }
-            disc.r = r;
+            const double half = (reach + kJoinSlack) / r;  // least cos(t/2)
+            pen.gentleTurnLimit = 2 * half * half - 1;
+            pen.disc.r = r;
             for (int j = -r; j < r; ++j) {
                 int h = 0;
                 while (std::hypot(h + 0.5, j + 0.5) <= r) ++h;
-                disc.half[j + r] = h;
+                pen.disc.half[j + r] = h;
             }
-            disc.ok = ok;
+            pen.disc.ok = ok;
         }
         return all;
     }();
-    static const PenDisc none;
+    static const EvenPen none;
     if (width < 2 || width > 16 || width % 2 != 0) return none;
-    return discs[static_cast<std::size_t>(width)];
+    return pens[static_cast<std::size_t>(width)];
+}
+
+const PenDisc& DiscOf(int width) { return EvenPenOf(width).disc; }
+
+// The least cos(t) of a gentle turn for a pen of even width, or 2 (no turn
+// is gentle) for widths this is not worked out for.
+double GentleTurnLimit(int width) { return EvenPenOf(width).gentleTurnLimit; }
+
+bool GentleTurns(const QVector<QPoint>& run, int width) {
+    const double limit = GentleTurnLimit(width);
+    if (limit > 1) return false;
+    for (qsizetype i = 1; i + 1 < run.size(); ++i) {
+        const QPoint u = run[i] - run[i - 1], v = run[i + 1] - run[i];
+        const double dot = double(u.x()) * v.x() + double(u.y()) * v.y();
+        const double uu = double(u.x()) * u.x() + double(u.y()) * u.y();
+        const double vv = double(v.x()) * v.x() + double(v.y()) * v.y();
+        if (dot < limit * std::sqrt(uu * vv)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -359,7 +353,6 @@ void TCanvas::Stamp(QPoint q) {
         QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
         for (int x = from; x < to; ++x) row[x] = v;
     }
-
 }
 
 void TCanvas::Drew() {

@@ -54,8 +54,6 @@ public:
     // thread (the owner's callback touches a widget), one thread at a time.
     void HoldDrawn();
     void ReleaseDrawn();
-    // The image drawn on (end the painter before reading it).
-    const QImage& Image() const { return image_; }
     // Puts a picture of the image's size and format in place of every pixel
     // (a view drawn before and kept); pen and brush stay as they are.
     void CopyPixels(const QImage& picture);
