@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "app/fit_zoom.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/paintbox.h"
+#include "app/zoomed_layout.h"
 #include "plane/grid.h"
-#include "app/varnok_form.h"
 
 namespace {
 
@@ -16,85 +15,31 @@ constexpr QRect kSourceCaption{24, 1, 420, 19};
 constexpr QRect kTransformedCaption{576, 1, 280, 19};
 constexpr TFont kCaptionFont{"ＭＳ Ｐゴシック", 16, 0, clRed};
 
-int Zoomed(int v, double zoom) { return static_cast<int>(std::floor(v * zoom + 0.5)); }
-QRect Zoomed(const QRect& r, double zoom) {
-    const int left = Zoomed(r.left(), zoom), top = Zoomed(r.top(), zoom);
-    return QRect(left, top, Zoomed(r.left() + r.width(), zoom) - left,
-                 Zoomed(r.top() + r.height(), zoom) - top);
-}
-
-// The identity as the keypad types it.
-constexpr std::array<const char*, 4> kIdentityTexts = {"1", "0", "0", "1"};
-constexpr std::array<float, 4> kIdentity = {1, 0, 0, 1};
-
 }  // namespace
 
-ChainController::ChainController(TVarnok_Form& form) : QObject(&form), form_(form) {}
-
-void ChainController::DropEntryInProgress() {
-    // The chain takes the committed matrix: an entry in progress gives way,
-    // and its target shows its committed text again.
-    if (form_.st.InpChu)
-        if (const WindowSnapshot* now = form_.History.Current()) form_.RestoreSnapshot(*now, false);
-    form_.st.InpChu = false;
-}
+ChainController::ChainController(BoardHost& host, QWidget& parent, std::vector<QWidget*>& added)
+    : QObject(&parent), host_(host), parent_(parent), added_(added) {}
 
 void ChainController::Continue() {
-    if (!chain_.CanContinue()) return;
-    DropEntryInProgress();
-    ChainStep step;
-    for (std::size_t i = 0; i < 4; ++i) step.Texts[i] = form_.Taisyo[4 + i].Value->Text();
-    step.Singles = form_.StateMatrix();
-    chain_.Continue(step);
-    // The next step starts at the identity, its first entry selected.
-    for (std::size_t i = 0; i < 4; ++i) {
-        const TVarnok_Form::EntryTarget& t = form_.Taisyo[4 + i];
-        form_.st.*(t.Parameter) = kIdentity[i];
-        t.Value->SetText(kIdentityTexts[i]);
-        t.Mirror->SetText(kIdentityTexts[i]);
-    }
-    form_.st.TaisyoNo = 5;
-    form_.st.InpSinki = true;
-    form_.InpTaisyo();
-    form_.InpBtn();
-    ShowCaptions();
-    form_.ShowFacts();
-    form_.PaintBoxPaint(&form_);
-    form_.RecordStep(false);
+    // The chain takes the committed matrix: an entry in progress gives way
+    // (board::Board::ContinueChain).
+    board::Board next = host_.Board();
+    if (next.ContinueChain()) host_.Apply(std::move(next), BoardHost::Step::Commit);
 }
 
 void ChainController::Stop() {
-    if (chain_.Empty()) return;
-    DropEntryInProgress();
-    chain_.Clear();
-    ShowCaptions();
-    form_.ShowFacts();
-    form_.PaintBoxPaint(&form_);
-    form_.RecordStep(false);
-}
-
-bool ChainController::SetEarlier(std::vector<ChainStep> steps) {
-    if (!chain_.SetEarlier(std::move(steps))) return false;
-    ShowCaptions();
-    return true;
+    board::Board next = host_.Board();
+    if (next.StopChain()) host_.Apply(std::move(next), BoardHost::Step::Commit);
 }
 
 std::optional<Gyoretsu> ChainController::SourceMatrix() const {
-    if (chain_.Empty()) return std::nullopt;
-    return chain_.EarlierProduct();
-}
-
-Gyoretsu ChainController::DrawnMatrix(const Gyoretsu& current) const {
-    return chain_.Empty() ? current : chain_.Product(current);
-}
-
-ChainFacts ChainController::Facts(const std::array<std::string, 4>& curveTexts,
-                                  const std::array<std::string, 4>& currentTexts) const {
-    return ComputeChainFacts(curveTexts, chain_.Texts(currentTexts));
+    if (Chain().Empty()) return std::nullopt;
+    return Chain().EarlierProduct();
 }
 
 void ChainController::ShowCaptions() {
-    if (chain_.Empty()) {
+    const TransformChain& chain = Chain();
+    if (chain.Empty()) {
         if (sourceCaption_) {
             for (TLabel* l : {sourceCaption_, transformedCaption_}) {
                 l->hide();
@@ -104,18 +49,18 @@ void ChainController::ShowCaptions() {
         return;
     }
     if (!sourceCaption_) {
-        sourceCaption_ = new TLabel(form_.Client());
-        transformedCaption_ = new TLabel(form_.Client());
+        sourceCaption_ = new TLabel(&parent_);
+        transformedCaption_ = new TLabel(&parent_);
         for (TLabel* l : {sourceCaption_, transformedCaption_}) {
             l->SetAlignment(TAlignment::taCenter);
-            form_.AddedControls.push_back(l);
+            added_.push_back(l);
         }
         Place(zoom_);
     }
-    const std::string shown = chain_.EarlierName();
+    const std::string shown = chain.EarlierName();
     sourceCaption_->SetText("変換元：" + shown + " で移したあと");
-    transformedCaption_->SetText("変換後：" + chain_.ProductName() + " で移したあと（" +
-                                 chain_.CurrentName() + " を入力）");
+    transformedCaption_->SetText("変換後：" + chain.ProductName() + " で移したあと（" +
+                                 chain.CurrentName() + " を入力）");
     sourceCaption_->show();
     transformedCaption_->show();
 }
@@ -123,20 +68,18 @@ void ChainController::ShowCaptions() {
 void ChainController::Place(double zoom) {
     zoom_ = zoom;
     if (!sourceCaption_) return;
-    TFont font = kCaptionFont;
-    font.Height = ZoomedFontHeight(kCaptionFont.Height, zoom);
+    const TFont font = ZoomedFont(kCaptionFont, zoom);
     sourceCaption_->SetFont(font);
     transformedCaption_->SetFont(font);
-    sourceCaption_->setGeometry(Zoomed(kSourceCaption, zoom));
-    transformedCaption_->setGeometry(Zoomed(kTransformedCaption, zoom));
+    sourceCaption_->setGeometry(ZoomedRect(kSourceCaption, zoom));
+    transformedCaption_->setGeometry(ZoomedRect(kTransformedCaption, zoom));
 }
 
-void ChainController::DrawViews() {
-    const VarnokState& st = form_.st;
-    const BuhinChecked checked = form_.CheckedFigures();
-    const std::span<const InvariantDirection> invariant = form_.ShownInvariantLines();
-    // While the motion plays, a paint request shows its current frame.
-    DrawChainPass(source_, *form_.PaintBox1, *form_.PaintBox2, st.ZahyoHaba,
-                  chain_.EarlierProduct(), form_.ShownMatrix(), st.Buhin, checked, st.KeisuA,
-                  st.KeisuB, st.KeisuC, st.KeisuD, invariant);
+void ChainController::DrawViews(TPaintBox& source, TPaintBox& transformed, int ZahyoHaba,
+                                const Gyoretsu& shown, const FigureTables& figures,
+                                std::span<const InvariantDirection> invariant) {
+    const board::Board& b = host_.Board();
+    const BuhinChecked checked{b.Figures[0], b.Figures[1], b.Figures[2], b.Figures[3]};
+    DrawChainPass(source_, source, transformed, ZahyoHaba, b.Chain.EarlierProduct(), shown, figures,
+                  checked, b.KeisuA, b.KeisuB, b.KeisuC, b.KeisuD, invariant);
 }

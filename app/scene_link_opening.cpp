@@ -27,10 +27,6 @@ bool OpenSceneLink(TVarnok_Form& form, const QString& link, bool deferMessages) 
         }
         return false;
     }
-    form.Lesson = nullptr;
-    form.SceneNo = 0;
-    form.ApplyScene(*read.scene);
-    form.ShowLessonTitle();
-    form.RecordStep(true);
+    form.OpenScene(*read.scene);
     return true;
 }

@@ -4,24 +4,23 @@
 #include <QPen>
 #include <cmath>
 
-#include "app/chain_controller.h"
+#include "app/board_host.h"
 #include "app/toolkit/color.h"
 #include "app/toolkit/paintbox.h"
-#include "app/varnok_form.h"
 #include "app/view_pointer.h"
 #include "plane/mapping.h"
 #include "plane/repaint.h"
 
-StepHandles::StepHandles(TVarnok_Form& form) : form_(form) {
-    form.PaintBox2->OnOverlay = [this](QPainter& p) { Draw(p); };
+StepHandles::StepHandles(const BoardHost& host, TPaintBox& reference, TPaintBox& view,
+                         const int& ZahyoHaba)
+    : host_(host), reference_(reference), view_(view), haba_(ZahyoHaba) {
+    view.OnOverlay = [this](QPainter& p) { Draw(p); };
 }
 
-bool StepHandles::Shown() const {
-    return (hovering_ || dragging_) && form_.ChainPart && form_.ChainPart->InUse();
-}
+bool StepHandles::Shown() const { return (hovering_ || dragging_) && !host_.Board().Chain.Empty(); }
 
 void StepHandles::Update(bool wasShown) {
-    if (Shown() != wasShown) form_.PaintBox2->update();
+    if (Shown() != wasShown) view_.update();
 }
 
 void StepHandles::SetHovering(bool hovering) {
@@ -38,14 +37,13 @@ void StepHandles::SetDragging(bool dragging) {
 
 void StepHandles::Draw(QPainter& painter) const {
     if (!Shown()) return;
-    const TPaintBox& box = *form_.PaintBox2;
+    const TPaintBox& box = view_;
     // The tips are found in device pixels, as the pass draws them; the
     // painter of the screen counts the box's own pixels.
     const double ratio = box.devicePixelRatioF(), zoom = box.Zoom();
     const double radius = ViewPointer::kHitRadius * zoom;
-    const UnitVectorTips tips =
-        UnitVectorTipsOf(*form_.PaintBox1, form_.st.ZahyoHaba, form_.StateMatrix());
-    const TPoint o = PixelPoint(*form_.PaintBox1, form_.st.ZahyoHaba, 0, 0);
+    const UnitVectorTips tips = UnitVectorTipsOf(reference_, haba_, host_.Board().Matrix());
+    const TPoint o = PixelPoint(reference_, haba_, 0, 0);
     const QPointF origin(o.X / ratio, o.Y / ratio);
     for (const auto& [tip, colour] : {std::pair{tips.Red, clRed}, std::pair{tips.Blue, clBlue}}) {
         const QPointF at(tip.X / ratio, tip.Y / ratio);

@@ -12,13 +12,16 @@
 // finger or a pen shows them from the press on). They go over the view on
 // the screen only, never into its pixels, so pictures and copies of the view
 // never hold them; without a chain nothing is drawn at all.
-class TVarnok_Form;
+class BoardHost;
+class TPaintBox;
 class QPainter;
 
 class StepHandles {
 public:
-    // Draws over the form's transformed view from now on.
-    explicit StepHandles(TVarnok_Form& form);
+    // Draws over `view` (the transformed view) from now on, placed with the
+    // scale of `reference` (the source view) and `ZahyoHaba`, the views'
+    // scale as the activation reset sets it.
+    StepHandles(const BoardHost& host, TPaintBox& reference, TPaintBox& view, const int& ZahyoHaba);
 
     // The pointer is over the transformed view (a mouse or a hovering pen).
     void SetHovering(bool hovering);
@@ -32,7 +35,10 @@ private:
     // Asks for the view to be shown again when what is shown changed.
     void Update(bool wasShown);
 
-    TVarnok_Form& form_;
+    const BoardHost& host_;
+    TPaintBox& reference_;
+    TPaintBox& view_;
+    const int& haba_;
     bool hovering_ = false;
     bool dragging_ = false;
 };

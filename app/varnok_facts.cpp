@@ -3,13 +3,14 @@
 // the invariant lines on both views.
 #include <cmath>
 
-#include "app/fit_zoom.h"
+#include "app/zoomed_layout.h"
 #include "app/toolkit/button.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/textwindow.h"
 #include "app/varnok_form.h"
+#include "algebra/chain_facts.h"
 #include "algebra/transform_facts.h"
 #include "app/chain_controller.h"
 #include "algebra/point_images.h"
@@ -30,19 +31,6 @@ constexpr TFont kDetailsTextFont{"ＭＳ Ｐゴシック", 18, 0, clWindowText};
 // The caption in the lines' colour, as each figure box shows its figure's.
 constexpr TFont kInvariantFont{"ＭＳ Ｐゴシック", 19, 0, clInvariantLine};
 
-// At a zoom, as the layout's rows: the edges scaled, halves away from zero.
-int Zoomed(int v, double zoom) { return static_cast<int>(std::floor(v * zoom + 0.5)); }
-QRect Zoomed(const QRect& r, double zoom) {
-    const int left = Zoomed(r.left(), zoom), top = Zoomed(r.top(), zoom);
-    return QRect(left, top, Zoomed(r.left() + r.width(), zoom) - left,
-                 Zoomed(r.top() + r.height(), zoom) - top);
-}
-TFont Zoomed(const TFont& font, double zoom) {
-    TFont f = font;
-    f.Height = ZoomedFontHeight(font.Height, zoom);
-    return f;
-}
-
 }  // namespace
 
 void TVarnok_Form::CreateFactsControls() {
@@ -56,7 +44,10 @@ void TVarnok_Form::CreateFactsControls() {
 
     CBxInvariant = new TCheckBox(Client(), QStringLiteral("不変直線"));
     CBxInvariant->SetChecked(false);
-    CBxInvariant->OnClick = [this](TObject* s) { PaintBoxPaint(s); };
+    CBxInvariant->OnClick = [this](TObject* s) {
+        board_.Invariant = CBxInvariant->Checked();
+        PaintBoxPaint(s);
+    };
 
     // The details window is made on the first 「詳しく…」: building its text
     // view at start would cost the start-up more than a millisecond.
@@ -71,25 +62,23 @@ void TVarnok_Form::CreateFactsControls() {
 
 void TVarnok_Form::PlaceFactsControls(double zoom) {
     if (!LblFacts) return;  // the layout is placed before these exist
-    LblFacts->SetFont(Zoomed(kFactsFont, zoom));
-    LblFacts->setGeometry(Zoomed(kFactsLine, zoom));
-    ApplyFont(BtnDetails, Zoomed(kDetailsFont, zoom));
-    BtnDetails->setGeometry(Zoomed(kDetailsButton, zoom));
-    CBxInvariant->SetFont(Zoomed(kInvariantFont, zoom));
+    LblFacts->SetFont(ZoomedFont(kFactsFont, zoom));
+    LblFacts->setGeometry(ZoomedRect(kFactsLine, zoom));
+    ApplyFont(BtnDetails, ZoomedFont(kDetailsFont, zoom));
+    BtnDetails->setGeometry(ZoomedRect(kDetailsButton, zoom));
+    CBxInvariant->SetFont(ZoomedFont(kInvariantFont, zoom));
     CBxInvariant->SetIndicatorScale(zoom);
-    CBxInvariant->setGeometry(Zoomed(kInvariantBox, zoom));
+    CBxInvariant->setGeometry(ZoomedRect(kInvariantBox, zoom));
 }
 
 void TVarnok_Form::ShowFacts() {
-    const std::array<std::string, 4> curve = {LblKeisuA->Text(), LblKeisuB->Text(),
-                                              LblKeisuC->Text(), LblKeisuD->Text()};
-    const std::array<std::string, 4> matrix = {LblSeibun11->Text(), LblSeibun12->Text(),
-                                               LblSeibun21->Text(), LblSeibun22->Text()};
+    const std::array<std::string, 4> curve = board_.CurveTexts();
+    const std::array<std::string, 4> matrix = board_.MatrixTexts();
     // With a chain: its steps, their product and the product's facts.
     TransformFacts facts;
     std::string line;
-    if (ChainPart && ChainPart->InUse()) {
-        ChainFacts chain = ChainPart->Facts(curve, matrix);
+    if (!board_.Chain.Empty()) {
+        ChainFacts chain = ComputeChainFacts(curve, board_.Chain.Texts(matrix));
         line = chain.SummaryLine();
         FactsText = chain.Details();
         facts = std::move(chain.Facts);
@@ -101,8 +90,8 @@ void TVarnok_Form::ShowFacts() {
     // The points put down and their images by the matrix being entered,
     // after the matrix's own facts: the line shows them as far as its room
     // allows.
-    if (Pointer && Pointer->HasPoints()) {
-        const std::vector<std::array<std::string, 2>> points = Pointer->PointTexts();
+    if (!board_.Points.empty()) {
+        const std::vector<std::array<std::string, 2>> points = board_.PointTexts();
         std::string list;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const std::string text = PointImageText(PlacedPointName(i), points[i], matrix);
@@ -128,6 +117,6 @@ void TVarnok_Form::BtnDetailsClick(TObject*) {
 }
 
 std::span<const InvariantDirection> TVarnok_Form::ShownInvariantLines() const {
-    if (!CBxInvariant || !CBxInvariant->Checked()) return {};
+    if (!board_.Invariant) return {};
     return InvariantLines;
 }

@@ -1,6 +1,7 @@
 #include "app/varnok_form.h"
 
 #include "app/chain_controller.h"
+#include "app/toolkit/checkbox.h"
 #include "app/toolkit/font.h"
 #include "app/scene_link_opening.h"
 #include "app/varnok_lesson.h"
@@ -19,9 +20,12 @@ TVarnok_Form::TVarnok_Form() {
     CreateControls();
     CreateFactsControls();
     BuildTargetTable();
-    ChainPart = new ChainController(*this);
+    // The figure boxes as the layout makes them: the board starts from them.
+    board_.Figures = {CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
+                      CBxBuhin4->Checked()};
+    ChainPart = new ChainController(*this, *Client(), AddedControls);
     Actions = new WindowActionHandler(*this);
-    Pointer = new ViewPointer(*this);
+    Pointer = new ViewPointer(*this, *PaintBox1, *PaintBox2, st.ZahyoHaba);
     UpdateExtent();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnActivate = [this](TObject* s) {
@@ -42,7 +46,8 @@ void TVarnok_Form::FormCreate(TObject*) {
 void TVarnok_Form::AfterActivation() {
     // Undo stops at the start-up state; a lesson from the command line comes
     // after the reset, as its first step.
-    History.Reset(TakeSnapshot(false));
+    board_.Last = board::Board::Committed{board_.Labels, board_.Mirrors, board_.TaisyoNo};
+    History.Reset(Snapshot(false));
     RecordingSteps = true;
     if (!StartLesson.isEmpty()) OpenLessonFile(StartLesson, true);
     if (!StartLink.isEmpty()) OpenSceneLink(*this, StartLink, true);

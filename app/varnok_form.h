@@ -4,6 +4,7 @@
 #include "app/toolkit/font.h"
 #include "app/toolkit/form.h"
 #include "app/toolkit/paintbox.h"
+#include "app/board_host.h"
 #include "app/varnok_state.h"
 #include "plane/invariant_lines.h"
 #include "app/varnok_undo.h"
@@ -33,11 +34,13 @@ class TElidedLabel;
 class TTextWindow;
 class ViewPointer;
 
-// The main window: the two plane views, the 57 controls and the state.
+// The main window: the two plane views, the 57 controls, and the board they
+// show (board/board.h): every label, the matrix display, the equation, the
+// figure boxes and the views are written from the board, never read back.
 // Method bodies are spread by concern: varnok_form.cpp (start-up, quit),
 // varnok_layout.cpp (the controls), varnok_paint.cpp (the repaint pass),
 // varnok_entry.cpp (targets, keypad, commit, equation, reset).
-class TVarnok_Form final : public TForm {
+class TVarnok_Form final : public TForm, public BoardHost {
     Q_OBJECT
 public:
     TVarnok_Form();
@@ -104,6 +107,13 @@ public:
 
     VarnokState st;
 
+    // The board shown, and the one place a change goes through: the labels,
+    // the facts and the views follow as far as the change touched them, and
+    // the step is recorded for undo.
+    const board::Board& Board() const override { return board_; }
+    void Apply(board::Board next, Step step) override;
+    void Redraw() override { PaintBoxPaint(this); }
+
     // Beside the layout (varnok_facts.cpp): the facts line, its details
     // window and the box that draws the invariant lines.
     TElidedLabel* LblFacts = nullptr;
@@ -121,7 +131,7 @@ public:
         TSpeedButton* Button;
         TLabel* Value;
         TLabel* Mirror;  // the matrix display; none for the curve
-        float VarnokState::*Parameter;
+        float board::Board::*Parameter;
         void (TVarnok_Form::*Select)(TObject*);
     };
     std::array<EntryTarget, 8> Taisyo{};
@@ -131,6 +141,9 @@ public:
     void BtnSyuryoClick(TObject* Sender);
     // Activation reset.
     void Syokika(TObject* Sender);
+
+    // A figure box clicked (or set): the board takes it, the views follow.
+    void FigureBoxClick(TObject* Sender);
 
     // Repaint pass.
     void PaintBoxPaint(TObject* Sender);
@@ -191,16 +204,8 @@ public:
     void BtnKetteiClick(TObject* Sender);
     float AtaiHyoka(const std::string& text);
     void SikiHyoji();
-    // The matrix entries as their labels show them (11, 12, 21, 22).
-    std::array<std::string, 4> MatrixTexts() const;
-    // An entry in progress is given up: every label shows its committed
-    // text again and the next key starts a fresh entry. Nothing otherwise.
-    void DropEntryInProgress();
-    // The four matrix entries set to these texts and stored as 決定 stores
-    // them (labels, the matrix display, the Singles), the target kept;
-    // nothing else. Commit adds the facts, the views and the undo step.
-    void ShowMatrixTexts(const std::array<std::string, 4>& texts);
-    void CommitMatrixTexts(const std::array<std::string, 4>& texts);
+    // The matrix entries as the board holds them (11, 12, 21, 22).
+    std::array<std::string, 4> MatrixTexts() const { return board_.MatrixTexts(); }
 
     // The matrix that takes the points to their images on the transformed
     // view: the shown one (the motion's frame while it plays); with a chain,
@@ -250,9 +255,6 @@ public:
     void Redo();
     bool CanUndo() const;
     bool CanRedo() const;
-    WindowSnapshot TakeSnapshot(bool sceneStep) const;
-    void RestoreSnapshot(const WindowSnapshot& s, bool withScene);
-    void RecordStep(bool sceneStep);
     UndoHistory History;
     bool RecordingSteps = false;  // off until the activation reset is done
 
@@ -271,6 +273,8 @@ public:
     void FirstScene();
     void LastScene();
     void ApplyScene(const lesson::Scene& scene);
+    // A scene from a link: no lesson open any more, one step of undo.
+    void OpenScene(const lesson::Scene& scene);
     void ShowLessonTitle();
     std::optional<lesson::Scene> SceneOnScreen(QString* why) const;
     std::shared_ptr<OpenLesson> Lesson;
@@ -306,12 +310,20 @@ private:
     void BuildTargetTable();
     const EntryTarget* CurrentTarget() const;
     void SelectTarget(int n);
-    void TextKey(const char* text, bool accepted);
+    void TextKey(const char* text);
     void AfterActivation();
-    void ApplyText(const std::string& text, bool matrix);
+    // What follows a change of the board that touched `touched`; `before`
+    // is the board it replaced, for the labels that need writing.
+    void Changed(const board::Board& before, unsigned touched, Step step);
+    void ShowTexts(const board::Board& before);
+    void ShowTarget(std::size_t index);
+    WindowSnapshot Snapshot(bool sceneStep) const;
+    void RecordStep(bool sceneStep);
+    void RestoreSnapshot(const WindowSnapshot& s, bool withScene);
     bool WriteLessonFile(const QString& path, const lesson::Lesson& doc);
     void ShowDecimal(int from, int to, TLabel* EntryTarget::*label);
 
+    board::Board board_;
     int zoom_ = 100;
     int fit_ = 100;
 };

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/fit_zoom.h"
+#include "app/zoomed_layout.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/font.h"
 #include "app/toolkit/groupbox.h"
@@ -141,10 +141,10 @@ const Row kRows[] = {
     {&F::LblRkakko,   G3, 312, 144,  30, 100, ")",                 &kParenFont,       kParentColor,  kAutoSize,          0, kNoTab, nullptr,              nullptr},
 
     {&F::GroupBox4,   W,  456, 212, 113, 161, "部品を置く",         &kFigureGroupFont, clMoneyGreen,  0,                  0, 4,      nullptr,              nullptr},
-    {&F::CBxBuhin1,   G4,   8,  32,  97,  17, "正三角形",           &kTriangleFont,    kParentColor,  0,                  0, 0,      &F::PaintBoxPaint,    nullptr},
-    {&F::CBxBuhin2,   G4,   8,  64,  97,  17, "正方形",             &kSquareFont,      kParentColor,  0,                  0, 1,      &F::PaintBoxPaint,    nullptr},
-    {&F::CBxBuhin3,   G4,   8,  96,  73,  17, "ミーコ",             &kCatFont,         kParentColor,  0,                  0, 2,      &F::PaintBoxPaint,    nullptr},
-    {&F::CBxBuhin4,   G4,   8, 128,  97,  17, "曲　線",             &kCurveFont,       kParentColor,  kChecked,           0, 3,      &F::PaintBoxPaint,    nullptr},
+    {&F::CBxBuhin1,   G4,   8,  32,  97,  17, "正三角形",           &kTriangleFont,    kParentColor,  0,                  0, 0,      &F::FigureBoxClick,   nullptr},
+    {&F::CBxBuhin2,   G4,   8,  64,  97,  17, "正方形",             &kSquareFont,      kParentColor,  0,                  0, 1,      &F::FigureBoxClick,   nullptr},
+    {&F::CBxBuhin3,   G4,   8,  96,  73,  17, "ミーコ",             &kCatFont,         kParentColor,  0,                  0, 2,      &F::FigureBoxClick,   nullptr},
+    {&F::CBxBuhin4,   G4,   8, 128,  97,  17, "曲　線",             &kCurveFont,       kParentColor,  kChecked,           0, 3,      &F::FigureBoxClick,   nullptr},
 };
 // clang-format on
 
@@ -219,19 +219,10 @@ bool Windowed(const ControlRef& control) {
            std::holds_alternative<TGroupBox * F::*>(control);
 }
 
-// A length of the layout at the zoom, halves away from zero.
-int Zoomed(int v, double zoom) { return static_cast<int>(std::floor(v * zoom + 0.5)); }
-
-TFont Zoomed(const TFont& font, double zoom) {
-    TFont f = font;
-    f.Height = ZoomedFontHeight(font.Height, zoom);
-    return f;
-}
-
 // The row's font at the zoom in the colour the control shows now: the colour
 // is state (the current entry target's is red), not layout.
 TFont ZoomedKeepingColour(const QWidget* control, const TFont& font, double zoom) {
-    TFont f = Zoomed(font, zoom);
+    TFont f = ZoomedFont(font, zoom);
     f.Color = FontColor(control);
     return f;
 }
@@ -243,11 +234,11 @@ TFont TVarnok_Form::WindowFont() { return TFont{"ＭＳ Ｐゴシック", 12, 0,
 // Every row's place, size and font at the zoom. The edges are scaled, not the
 // sizes, so controls that meet at 100 % still meet. At 1 the rows' own values.
 void TVarnok_Form::PlaceControls(double zoom) {
-    ApplyFont(this, Zoomed(WindowFont(), zoom));
+    ApplyFont(this, ZoomedFont(WindowFont(), zoom));
     for (const Row& row : kRows) {
-        const int left = Zoomed(row.left, zoom), top = Zoomed(row.top, zoom);
-        const int width = Zoomed(row.left + row.width, zoom) - left;
-        const int height = Zoomed(row.top + row.height, zoom) - top;
+        const QRect place = ZoomedRect(QRect(row.left, row.top, row.width, row.height), zoom);
+        const int left = place.left(), top = place.top();
+        const int width = place.width(), height = place.height();
         std::visit(
             [&](auto member) {
                 auto* control = this->*member;
@@ -257,7 +248,7 @@ void TVarnok_Form::PlaceControls(double zoom) {
                     // far edges (the same at the steps, where 420 times the
                     // zoom is whole; not at the browser's fit of a page).
                     control->SetZoom(zoom);
-                    control->SetBounds(left, top, Zoomed(row.width, zoom), Zoomed(row.height, zoom));
+                    control->SetBounds(left, top, ZoomedEdge(row.width, zoom), ZoomedEdge(row.height, zoom));
                 } else if constexpr (std::is_same_v<T, TLabel>) {
                     // The font first: an AutoSize label takes its text's size.
                     if (row.font) control->SetFont(ZoomedKeepingColour(control, *row.font, zoom));

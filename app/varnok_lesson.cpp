@@ -8,12 +8,8 @@
 #include <QSaveFile>
 #include <QTimer>
 
-#include "app/chain_controller.h"
-#include "app/toolkit/checkbox.h"
 #include "app/toolkit/filedialog.h"
-#include "app/toolkit/label.h"
 #include "app/toolkit/message.h"
-#include "app/toolkit/speedbutton.h"
 #include "app/varnok_form.h"
 #include "app/view_pointer.h"
 
@@ -87,73 +83,21 @@ void TVarnok_Form::DropFiles(const QStringList& files) {
 
 // ---- scenes ----------------------------------------------------------------
 
-void TVarnok_Form::ApplyText(const std::string& text, bool matrix) {
-    TButton* const digits[] = {Btn00, Btn01, Btn02, Btn03, Btn04,
-                               Btn05, Btn06, Btn07, Btn08, Btn09};
-    const auto keys = lesson::KeysOf(text, matrix);
-    PressKeypad(BtnCLR);
-    if (keys && !keys->empty() && keys->front() == "／") {
-        // "／" is refused as the first key of an entry; after a key and CLR
-        // the entry has begun and takes it, as at the keypad.
-        PressKeypad(Btn00);
-        PressKeypad(BtnCLR);
-    }
-    if (keys) {
-        for (const std::string& k : *keys) {
-            if (k == "Sin")
-                PressKeypad(BtnSin);
-            else if (k == "Cos")
-                PressKeypad(BtnCos);
-            else if (k == "√")
-                PressKeypad(BtnRoot);
-            else if (k == "／")
-                PressKeypad(BtnWaru);
-            else if (k == "-")
-                PressKeypad(BtnMinus);
-            else
-                PressKeypad(digits[k[0] - '0']);
-        }
-    }
-    PressKeypad(BtnKettei);
+void TVarnok_Form::ApplyScene(const lesson::Scene& scene) {
+    // The scene as the keypad would give it (board::FromScene): an entry in
+    // progress gives way to it, a drag too. The step is the caller's.
+    if (Pointer) Pointer->GiveUp();
+    board::Board next = board::FromScene(scene);
+    next.Last = board_.Last;  // what an entry goes back to is the step's
+    Apply(std::move(next), Step::None);
 }
 
-void TVarnok_Form::ApplyScene(const lesson::Scene& scene) {
-    // The scene is typed and committed target by target, as the teacher
-    // would: the labels, the equation and the views are the keypad's own.
-    // An entry in progress gives way to it; the commits make one step.
-    const bool recording = RecordingSteps;
-    RecordingSteps = false;
-    st.InpChu = false;
-    // A scene's chain comes after its texts: until then each commit is drawn
-    // and described as a single matrix.
-    ChainPart->SetEarlier({});
-    // The scene's points first, so that the commits' facts speak of them.
-    if (Pointer) Pointer->SetPoints(scene.points);
-    Taisyo[0].Button->click();
-    for (std::size_t i = 0; i < 4; ++i) ApplyText(scene.curve[i], false);
-    for (std::size_t i = 0; i < 4; ++i) ApplyText(scene.matrix[i], true);
-    TCheckBox* const boxes[] = {CBxBuhin1, CBxBuhin2, CBxBuhin3, CBxBuhin4};
-    for (std::size_t k = 0; k < 4; ++k) boxes[k]->SetChecked(scene.figures[k]);
-    CBxInvariant->SetChecked(scene.invariant);
-    if (!scene.chain.empty()) {
-        // Each earlier step as its commits would have stored it.
-        std::vector<ChainStep> steps;
-        for (const std::array<std::string, 4>& texts : scene.chain) {
-            ChainStep step;
-            float* const singles[] = {&step.Singles.Seibun11, &step.Singles.Seibun12,
-                                      &step.Singles.Seibun21, &step.Singles.Seibun22};
-            for (std::size_t i = 0; i < 4; ++i) {
-                *singles[i] = AtaiHyoka(texts[i]);
-                step.Texts[i] = *singles[i] == 0 ? "0" : texts[i];
-            }
-            steps.push_back(std::move(step));
-        }
-        if (ChainPart->SetEarlier(std::move(steps))) {
-            ShowFacts();
-            PaintBoxPaint(this);
-        }
-    }
-    RecordingSteps = recording;
+void TVarnok_Form::OpenScene(const lesson::Scene& scene) {
+    Lesson = nullptr;
+    SceneNo = 0;
+    ApplyScene(scene);
+    ShowLessonTitle();
+    RecordStep(true);
 }
 
 void TVarnok_Form::GoToScene(int index) {
@@ -178,36 +122,9 @@ void TVarnok_Form::LastScene() {
 // ---- saving ----------------------------------------------------------------
 
 std::optional<lesson::Scene> TVarnok_Form::SceneOnScreen(QString* why) const {
-    // The committed texts: an entry in progress is not part of the scene.
-    const WindowSnapshot* now = History.Current();
-    const WindowSnapshot fallback = TakeSnapshot(false);
-    const WindowSnapshot& s = now ? *now : fallback;
-    lesson::Scene scene;
-    for (std::size_t i = 0; i < 8; ++i) {
-        const bool matrix = i >= 4;
-        std::string reason;
-        if (!lesson::KeysOf(s.Values[i], matrix, &reason)) {
-            *why = QStringLiteral("「%1」は授業ファイルに書けません（%2）")
-                       .arg(Utf8(s.Values[i]), Utf8(reason));
-            return std::nullopt;
-        }
-        (matrix ? scene.matrix[i - 4] : scene.curve[i]) = s.Values[i];
-    }
-    scene.figures = {CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
-                     CBxBuhin4->Checked()};
-    scene.invariant = CBxInvariant->Checked();
-    for (const ChainStep& step : s.Chain) {
-        for (const std::string& text : step.Texts) {
-            std::string reason;
-            if (!lesson::KeysOf(text, true, &reason)) {
-                *why = QStringLiteral("「%1」は授業ファイルに書けません（%2）")
-                           .arg(Utf8(text), Utf8(reason));
-                return std::nullopt;
-            }
-        }
-        scene.chain.push_back(step.Texts);
-    }
-    scene.points = s.Points;
+    std::string reason;
+    std::optional<lesson::Scene> scene = board::ToScene(board_, &reason);
+    if (!scene) *why = Utf8(reason);
     return scene;
 }
 

@@ -15,14 +15,16 @@
 void TVarnok_Form::PaintBoxPaint(TObject*) {
     // With a chain the source view shows the plane as the earlier steps
     // leave it (app/chain_controller.h).
-    if (ChainPart && ChainPart->InUse()) {
-        ChainPart->DrawViews();
+    if (!board_.Chain.Empty()) {
+        // While the motion plays, a paint request shows its current frame.
+        ChainPart->DrawViews(*PaintBox1, *PaintBox2, st.ZahyoHaba, ShownMatrix(), st.Buhin,
+                             ShownInvariantLines());
     } else {
         ZahyoHeimen_Draw();
-        Kyokusen_Dsp(st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD);
+        Kyokusen_Dsp(board_.KeisuA, board_.KeisuB, board_.KeisuC, board_.KeisuD);
     }
     // The points over everything, on both views.
-    if (Pointer && Pointer->HasPoints()) {
+    if (Pointer && !board_.Points.empty()) {
         const std::vector<PlacedPoint> points = Pointer->ShownPoints();
         const Gyoretsu image = PointImageMatrix();
         ::DrawPlacedPoints(*PaintBox1, *PaintBox1, st.ZahyoHaba, nullptr, points);
@@ -36,7 +38,7 @@ Gyoretsu TVarnok_Form::PointImageMatrix() const {
     // A point is put down where the source view shows it; with a chain that
     // view is the plane after the earlier steps, and the step being entered
     // takes it to the transformed view.
-    return ChainPart && ChainPart->InUse() ? StateMatrix() : DrawnMatrix();
+    return !board_.Chain.Empty() ? StateMatrix() : DrawnMatrix();
 }
 
 void TVarnok_Form::ZahyoHeimen_Draw() { ::ZahyoHeimen_Draw(*PaintBox1, *PaintBox2, st.ZahyoHaba); }
@@ -44,8 +46,8 @@ void TVarnok_Form::ZahyoHeimen_Draw() { ::ZahyoHeimen_Draw(*PaintBox1, *PaintBox
 void TVarnok_Form::Kyokusen_Dsp(float a, float b, float c, float d) {
     // While the motion plays, a paint request shows its current frame.
     const Gyoretsu m = ShownMatrix();
-    const BuhinChecked checked{CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
-                               CBxBuhin4->Checked()};
+    const BuhinChecked checked{board_.Figures[0], board_.Figures[1], board_.Figures[2],
+                               board_.Figures[3]};
     ::Kyokusen_Dsp(*PaintBox1, *PaintBox2, st.ZahyoHaba, m, st.Buhin, checked, a, b, c, d,
                    ShownInvariantLines());
 }

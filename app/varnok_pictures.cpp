@@ -38,8 +38,7 @@ public:
 }  // namespace
 
 BuhinChecked TVarnok_Form::CheckedFigures() const {
-    return {CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
-            CBxBuhin4->Checked()};
+    return {board_.Figures[0], board_.Figures[1], board_.Figures[2], board_.Figures[3]};
 }
 
 QImage TVarnok_Form::PictureImage(bool transformedOnly) {
@@ -64,18 +63,18 @@ void TVarnok_Form::DrawPictureViews(IVectorSink& first, IVectorSink& second,
     const Gyoretsu m = DrawnMatrix();
     if (transformedOnly) {
         ::DrawGrid(v2, v1, st.ZahyoHaba);
-        ::DrawTransformedHalf(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), st.KeisuA,
-                              st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
+        ::DrawTransformedHalf(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), board_.KeisuA,
+                              board_.KeisuB, board_.KeisuC, board_.KeisuD, ShownInvariantLines());
     } else {
         ::ZahyoHeimen_Draw(v1, v2, st.ZahyoHaba);
         if (const std::optional<Gyoretsu> before = ChainPart->SourceMatrix())
             ::DrawChainViews(v1, v2, st.ZahyoHaba, *before, m, st.Buhin, CheckedFigures(),
-                             st.KeisuA, st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
+                             board_.KeisuA, board_.KeisuB, board_.KeisuC, board_.KeisuD, ShownInvariantLines());
         else
-            ::Kyokusen_Dsp(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), st.KeisuA,
-                           st.KeisuB, st.KeisuC, st.KeisuD, ShownInvariantLines());
+            ::Kyokusen_Dsp(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), board_.KeisuA,
+                           board_.KeisuB, board_.KeisuC, board_.KeisuD, ShownInvariantLines());
     }
-    if (Pointer && Pointer->HasPoints()) {
+    if (Pointer && !board_.Points.empty()) {
         const std::vector<PlacedPoint> points = Pointer->ShownPoints();
         if (!transformedOnly) ::DrawPlacedPoints(v1, v1, st.ZahyoHaba, nullptr, points);
         const Gyoretsu image = PointImageMatrix();
@@ -100,7 +99,7 @@ QString TVarnok_Form::PictureDescription(bool transformedOnly) const {
     // The matrix as the teacher entered it, from its labels, after the
     // earlier steps of a chain.
     QString matrix;
-    for (const ChainStep& step : ChainPart->Chain().Earlier())
+    for (const ChainStep& step : board_.Chain.Earlier())
         matrix += QStringLiteral("行列 (%1, %2; %3, %4) のあとに")
                       .arg(QString::fromStdString(step.Texts[0]), QString::fromStdString(step.Texts[1]),
                            QString::fromStdString(step.Texts[2]), QString::fromStdString(step.Texts[3]));

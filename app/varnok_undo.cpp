@@ -1,9 +1,6 @@
 // Undo and redo of commits and lesson scenes.
 #include "app/varnok_undo.h"
 
-#include "app/chain_controller.h"
-#include "app/toolkit/checkbox.h"
-#include "app/toolkit/label.h"
 #include "app/varnok_form.h"
 #include "app/view_pointer.h"
 
@@ -34,55 +31,35 @@ const WindowSnapshot& UndoHistory::Redo() { return steps_[++pos_]; }
 
 // ---- the window's side -----------------------------------------------------
 
-WindowSnapshot TVarnok_Form::TakeSnapshot(bool sceneStep) const {
-    WindowSnapshot s;
-    for (std::size_t i = 0; i < 8; ++i) {
-        s.Parameters[i] = st.*(Taisyo[i].Parameter);
-        s.Values[i] = Taisyo[i].Value->Text();
-        if (i >= 4) s.Mirrors[i - 4] = Taisyo[i].Mirror->Text();
-    }
-    s.Equation = LblSiki->Text();
-    s.Chain = ChainPart->Chain().Earlier();
-    if (Pointer) s.Points = Pointer->PointTexts();
-    s.Target = st.TaisyoNo;
-    s.Figures = {CBxBuhin1->Checked(), CBxBuhin2->Checked(), CBxBuhin3->Checked(),
-                 CBxBuhin4->Checked()};
-    s.Invariant = CBxInvariant->Checked();
-    s.Lesson = Lesson;
-    s.Scene = SceneNo;
-    s.SceneStep = sceneStep;
-    return s;
+WindowSnapshot TVarnok_Form::Snapshot(bool sceneStep) const {
+    return {board_, Lesson, SceneNo, sceneStep};
 }
 
 void TVarnok_Form::RecordStep(bool sceneStep) {
-    if (RecordingSteps) History.Record(TakeSnapshot(sceneStep));
+    if (!RecordingSteps) return;
+    // What an entry given up from now on goes back to.
+    board_.Last = board::Board::Committed{board_.Labels, board_.Mirrors, board_.TaisyoNo};
+    History.Record(Snapshot(sceneStep));
 }
 
 void TVarnok_Form::RestoreSnapshot(const WindowSnapshot& s, bool withScene) {
-    for (std::size_t i = 0; i < 8; ++i) {
-        st.*(Taisyo[i].Parameter) = s.Parameters[i];
-        Taisyo[i].Value->SetText(s.Values[i]);
-        if (i >= 4) Taisyo[i].Mirror->SetText(s.Mirrors[i - 4]);
-    }
-    LblSiki->SetText(s.Equation);
-    if (Pointer) Pointer->SetPoints(s.Points);
-    st.TaisyoNo = s.Target;
-    st.InpSinki = true;
-    st.InpChu = false;
-    InpTaisyo();
-    InpBtn();
+    if (Pointer) Pointer->GiveUp();
+    const board::Board before = board_;
+    board_ = s.Board;
+    // Put back as a fresh entry of the target the step left selected.
+    board_.InpSinki = true;
+    board_.InpChu = false;
     if (withScene) {
-        // Each box that changes repaints; the pass below draws the end state.
-        TCheckBox* const boxes[] = {CBxBuhin1, CBxBuhin2, CBxBuhin3, CBxBuhin4};
-        for (std::size_t k = 0; k < 4; ++k) boxes[k]->SetChecked(s.Figures[k]);
-        CBxInvariant->SetChecked(s.Invariant);
         Lesson = s.Lesson;
         SceneNo = s.Scene;
         ShowLessonTitle();
+    } else {
+        board_.Figures = before.Figures;
+        board_.Invariant = before.Invariant;
     }
-    ChainPart->SetEarlier(s.Chain);
-    ShowFacts();  // of the matrix put back, and its invariant lines
-    PaintBoxPaint(this);
+    // Everything is shown anew, whatever the step touched: a drag or a
+    // motion in progress gives way to it.
+    Changed(before, board::kEverything, Step::None);
 }
 
 bool TVarnok_Form::CanUndo() const { return History.CanUndo(); }

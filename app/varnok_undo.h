@@ -1,30 +1,21 @@
 #pragma once
-// The history of the window for undo and redo: a snapshot right after each
-// step (a commit, or a lesson scene opened), so that undo and redo put back
-// exactly what stood on the screen then.
+// The history of the window for undo and redo: a copy of the board right
+// after each step (a commit, or a lesson scene opened), so that undo and redo
+// put back exactly what stood on the screen then.
 #include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/transform_chain.h"
+#include "board/board.h"
 
 struct OpenLesson;
 
 struct WindowSnapshot {
-    std::array<float, 8> Parameters{};
-    std::array<std::string, 8> Values;   // the targets' labels
-    std::array<std::string, 4> Mirrors;  // the matrix display
-    std::string Equation;
-    // The earlier steps of a chain of transformations (none without one).
-    std::vector<ChainStep> Chain;
-    // The points put down, as keypad texts (P, Q, R in order).
-    std::vector<std::array<std::string, 2>> Points;
-    int Target = 1;  // selected again as a fresh entry
-    // Only a scene step puts these back: a commit does not touch them.
-    std::array<bool, 4> Figures{};
-    bool Invariant = false;  // the invariant-lines box
+    // The board as the step left it. Only a scene step puts its figure and
+    // invariant-lines boxes back: a commit does not touch them.
+    board::Board Board;
     std::shared_ptr<OpenLesson> Lesson;
     int Scene = 0;
     bool SceneStep = false;  // the step that led here opened a lesson scene

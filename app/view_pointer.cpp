@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/chain_controller.h"
-#include "app/toolkit/label.h"
+#include "app/board_host.h"
 #include "app/toolkit/paintbox.h"
-#include "app/varnok_form.h"
-#include "entry/evaluate.h"
 #include "plane/mapping.h"
 #include "plane/repaint.h"
 
@@ -16,72 +13,56 @@ namespace {
 
 double Distance(QPointF a, TPoint b) { return std::hypot(a.x() - b.X, a.y() - b.Y); }
 
-PlacedPoint MakePoint(const std::string& x, const std::string& y) {
-    return {x, y, AtaiHyoka(x), AtaiHyoka(y)};
-}
-
 }  // namespace
 
-ViewPointer::ViewPointer(TVarnok_Form& form) : QObject(&form), form_(form), handles_(form) {
-    form.PaintBox1->installEventFilter(this);
-    form.PaintBox2->installEventFilter(this);
+ViewPointer::ViewPointer(BoardHost& host, TPaintBox& source, TPaintBox& transformed,
+                         const int& ZahyoHaba)
+    : QObject(&source),
+      host_(host),
+      source_(source),
+      transformed_(transformed),
+      haba_(ZahyoHaba),
+      handles_(host, source, transformed, ZahyoHaba) {
+    source.installEventFilter(this);
+    transformed.installEventFilter(this);
     // Moves without a button too: a chain's handles show while the pointer
     // hovers over the transformed view.
-    form.PaintBox2->setMouseTracking(true);
+    transformed.setMouseTracking(true);
 }
 
-std::vector<std::array<std::string, 2>> ViewPointer::PointTexts() const {
-    std::vector<std::array<std::string, 2>> out;
-    for (const PlacedPoint& p : points_) out.push_back({p.X, p.Y});
-    return out;
-}
-
-void ViewPointer::SetPoints(const std::vector<std::array<std::string, 2>>& texts) {
-    points_.clear();
-    for (const auto& t : texts) {
-        if (points_.size() == kMaxPlacedPoints) break;
-        points_.push_back(MakePoint(t[0], t[1]));
-    }
-    EndDrag();
-}
+const std::vector<PlacedPoint>& ViewPointer::Points() const { return host_.Board().Points; }
 
 void ViewPointer::ClearPoints() {
-    if (points_.empty()) return;
-    points_.clear();
+    if (Points().empty()) return;
     EndDrag();
-    form_.ShowFacts();
-    Repaint();
-    form_.RecordStep(false);
+    board::Board next = host_.Board();
+    next.Points.clear();
+    host_.Apply(std::move(next), BoardHost::Step::Commit);
 }
 
+void ViewPointer::GiveUp() { EndDrag(); }
+
 std::vector<PlacedPoint> ViewPointer::ShownPoints() const {
-    std::vector<PlacedPoint> out = points_;
+    std::vector<PlacedPoint> out = Points();
     if (drag_ == Drag::Point && pointOff_ && point_ < out.size())
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(point_));
     return out;
 }
 
 double ViewPointer::DeviceRadius(double layoutPixels) const {
-    return layoutPixels * form_.PaintBox1->DeviceScale();
+    return layoutPixels * source_.DeviceScale();
 }
 
 std::pair<double, double> ViewPointer::PlaneAt(QPointF device) const {
-    // The inverse of the mapping: x = (px − W/2)·ZahyoHaba / W, y likewise
-    // upwards. The view shows ±ZahyoHaba／2.
-    const TPaintBox& ref = *form_.PaintBox1;
-    const double w = ref.Width(), h = ref.Height(), haba = form_.st.ZahyoHaba;
-    const double half = haba / 2;
-    const double x = (device.x() - w / 2) * haba / w;
-    const double y = -(device.y() - h / 2) * haba / h;
-    return {std::clamp(x, -half, half), std::clamp(y, -half, half)};
+    // Both views share the source view's scale.
+    const PlanePoint p = PlaneAtPixel(source_, haba_, device.x(), device.y());
+    return {p.x, p.y};
 }
 
 bool ViewPointer::InsideView(QPointF device) const {
     const TPaintBox& v = *view_;
     return device.x() >= 0 && device.y() >= 0 && device.x() < v.Width() && device.y() < v.Height();
 }
-
-void ViewPointer::Repaint() { form_.PaintBoxPaint(&form_); }
 
 void ViewPointer::EndDrag() {
     drag_ = Drag::None;
@@ -93,27 +74,29 @@ void ViewPointer::Press(TPaintBox* view, QPointF device) {
     view_ = view;
     pressAt_ = device;
     const double radius = DeviceRadius(kHitRadius);
-    if (view == form_.PaintBox2) {
+    if (view == &transformed_) {
         // The tips of the matrix being entered: with a chain the step's own
         // columns, not the product's arrows, so that a drag gives keypad texts.
-        const UnitVectorTips tips =
-            UnitVectorTipsOf(*form_.PaintBox1, form_.st.ZahyoHaba, form_.StateMatrix());
+        const UnitVectorTips tips = UnitVectorTipsOf(source_, haba_, host_.Board().Matrix());
         const double red = Distance(device, tips.Red), blue = Distance(device, tips.Blue);
         if (std::min(red, blue) > radius) return;
         drag_ = red <= blue ? Drag::Red : Drag::Blue;
         handles_.SetDragging(true);
-        form_.DropEntryInProgress();
-        startTexts_ = form_.MatrixTexts();
+        // An entry in progress gives way: the drag edits the committed matrix.
+        board::Board next = host_.Board();
+        next.DropEntry();
+        startTexts_ = next.MatrixTexts();
         texts_ = startTexts_;
+        host_.Apply(std::move(next), BoardHost::Step::None);
         return;
     }
-    if (view != form_.PaintBox1) return;
+    if (view != &source_) return;
     // The point nearest the pointer within the radius, the latest on a tie.
     double best = radius;
     std::optional<std::size_t> hit;
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        const double d = Distance(device, PixelPoint(*form_.PaintBox1, form_.st.ZahyoHaba,
-                                                     points_[i].x, points_[i].y));
+    const std::vector<PlacedPoint>& points = Points();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double d = Distance(device, PixelPoint(source_, haba_, points[i].x, points[i].y));
         if (d <= best) {
             best = d;
             hit = i;
@@ -123,7 +106,7 @@ void ViewPointer::Press(TPaintBox* view, QPointF device) {
         drag_ = Drag::Point;
         point_ = *hit;
         pointOff_ = false;
-        startPoint_ = std::array<std::string, 2>{points_[*hit].X, points_[*hit].Y};
+        startPoint_ = std::array<std::string, 2>{points[*hit].X, points[*hit].Y};
     } else {
         drag_ = Drag::Click;
     }
@@ -137,10 +120,10 @@ void ViewPointer::ShowTip(const SnappedPoint& p) {
     texts[col + 2] = p.Y;
     if (texts == texts_) return;  // the same rest point: nothing to draw anew
     texts_ = texts;
-    form_.ShowMatrixTexts(texts_);
-    // The facts line and the invariant lines follow the drag too.
-    form_.ShowFacts();
-    Repaint();
+    // The labels, the facts line and the invariant lines follow the drag too.
+    board::Board next = host_.Board();
+    next.SetMatrixTexts(texts_);
+    host_.Apply(std::move(next), BoardHost::Step::None);
 }
 
 void ViewPointer::Move(QPointF device, bool fine) {
@@ -160,21 +143,20 @@ void ViewPointer::Move(QPointF device, bool fine) {
         }
         case Drag::Point: {
             const bool off = !InsideView(device);
-            bool changed = off != pointOff_;
+            const bool offChanged = off != pointOff_;
             pointOff_ = off;
             if (!off) {
                 const auto [x, y] = PlaneAt(device);
                 const SnappedPoint p = Snap(SnapKind::Lattice, x, y, fine);
-                PlacedPoint& q = points_[point_];
+                const PlacedPoint& q = Points()[point_];
                 if (p.X != q.X || p.Y != q.Y) {
-                    q = MakePoint(p.X, p.Y);
-                    changed = true;
+                    board::Board next = host_.Board();
+                    next.Points[point_] = board::PointOf(p.X, p.Y);
+                    host_.Apply(std::move(next), BoardHost::Step::None);
+                    return;
                 }
             }
-            if (changed) {
-                form_.ShowFacts();
-                Repaint();
-            }
+            if (offChanged) host_.Redraw();
             return;
         }
     }
@@ -189,30 +171,32 @@ void ViewPointer::Release(QPointF device, bool fine) {
             return;
         case Drag::Red:
         case Drag::Blue:
-            if (texts_ != startTexts_) form_.CommitMatrixTexts(texts_);
+            // The board shows the dragged matrix already: the release makes it a step.
+            if (texts_ != startTexts_) host_.Apply(host_.Board(), BoardHost::Step::Commit);
             return;
-        case Drag::Point:
-            if (pointOff_) {
-                points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(point_));
-            } else if (startPoint_ &&
-                       (*startPoint_)[0] == points_[point_].X && (*startPoint_)[1] == points_[point_].Y) {
+        case Drag::Point: {
+            board::Board next = host_.Board();
+            const bool off = pointOff_;
+            pointOff_ = false;
+            if (off) {
+                next.Points.erase(next.Points.begin() + static_cast<std::ptrdiff_t>(point_));
+            } else if (startPoint_ && (*startPoint_)[0] == next.Points[point_].X &&
+                       (*startPoint_)[1] == next.Points[point_].Y) {
                 return;  // put back where it was
             }
-            pointOff_ = false;
-            form_.ShowFacts();
-            Repaint();
-            form_.RecordStep(false);
+            host_.Apply(std::move(next), BoardHost::Step::Commit);
             return;
+        }
         case Drag::Click: {
-            if (points_.size() >= kMaxPlacedPoints || !InsideView(device)) return;
+            const std::vector<PlacedPoint>& points = Points();
+            if (points.size() >= kMaxPlacedPoints || !InsideView(device)) return;
             const auto [x, y] = PlaneAt(pressAt_);
             const SnappedPoint p = Snap(SnapKind::Lattice, x, y, false);
-            for (const PlacedPoint& q : points_)
+            for (const PlacedPoint& q : points)
                 if (q.X == p.X && q.Y == p.Y) return;  // one there already
-            points_.push_back(MakePoint(p.X, p.Y));
-            form_.ShowFacts();
-            Repaint();
-            form_.RecordStep(false);
+            board::Board next = host_.Board();
+            next.Points.push_back(board::PointOf(p.X, p.Y));
+            host_.Apply(std::move(next), BoardHost::Step::Commit);
             return;
         }
     }
@@ -222,7 +206,7 @@ bool ViewPointer::eventFilter(QObject* watched, QEvent* event) {
     auto* view = qobject_cast<TPaintBox*>(watched);
     if (!view) return false;
     const QEvent::Type type = event->type();
-    if (type == QEvent::Leave && view == form_.PaintBox2) handles_.SetHovering(false);
+    if (type == QEvent::Leave && view == &transformed_) handles_.SetHovering(false);
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
         type != QEvent::MouseButtonRelease)
         return false;
@@ -231,7 +215,7 @@ bool ViewPointer::eventFilter(QObject* watched, QEvent* event) {
     const QPointF device = mouse->position() * view->devicePixelRatioF();
     const bool fine = mouse->modifiers() & Qt::ShiftModifier;
     // Only a mouse or a pen moves over a view with no button down.
-    if (type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton && view == form_.PaintBox2)
+    if (type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton && view == &transformed_)
         handles_.SetHovering(true);
     if (type == QEvent::MouseButtonPress) {
         if (mouse->button() != Qt::LeftButton) return false;

@@ -10,9 +10,10 @@
 // step being entered, B's own columns, shown as handles while the pointer is
 // at them (app/step_handles.h); the arrows then show the product.
 //
-// The window holds one, feeds it the views' pointer events through an event
-// filter, and asks it for the points to draw, to keep in undo and lessons
-// and to give facts for.
+// The window holds one and gives it the board (app/board_host.h) and the two
+// views, whose pointer events it takes through an event filter. The points
+// are the board's; the pointer says which of them the views show while one
+// is dragged.
 #include <QObject>
 #include <QPointF>
 #include <array>
@@ -24,7 +25,7 @@
 #include "plane/placed_points.h"
 #include "plane/snap.h"
 
-class TVarnok_Form;
+class BoardHost;
 class TPaintBox;
 class QMouseEvent;
 
@@ -37,17 +38,15 @@ public:
     // A press that moves less than this far (layout pixels) is a click.
     static constexpr double kClickSlop = 4;
 
-    explicit ViewPointer(TVarnok_Form& form);
+    // `ZahyoHaba` is the views' scale, as the activation reset sets it.
+    ViewPointer(BoardHost& host, TPaintBox& source, TPaintBox& transformed, const int& ZahyoHaba);
 
-    const std::vector<PlacedPoint>& Points() const { return points_; }
-    // The points as keypad texts, for undo and lessons.
-    std::vector<std::array<std::string, 2>> PointTexts() const;
-    // Puts these points down instead of the present ones (the first three;
-    // each text as given). Draws nothing: the caller repaints.
-    void SetPoints(const std::vector<std::array<std::string, 2>>& texts);
-    bool HasPoints() const { return !points_.empty(); }
+    const std::vector<PlacedPoint>& Points() const;
+    bool HasPoints() const { return !Points().empty(); }
     // 「点をすべて消す」: one step when there were any.
     void ClearPoints();
+    // A drag in progress is given up (the board was put back or replaced).
+    void GiveUp();
     // The points the views show now: while one is dragged off the view it
     // is left out.
     std::vector<PlacedPoint> ShownPoints() const;
@@ -73,13 +72,14 @@ private:
     double DeviceRadius(double layoutPixels) const;
     bool InsideView(QPointF device) const;
     void ShowTip(const SnappedPoint& p);
-    void Repaint();
     // No drag any more (released, or given up when the state is put back).
     void EndDrag();
 
-    TVarnok_Form& form_;
+    BoardHost& host_;
+    TPaintBox& source_;
+    TPaintBox& transformed_;
+    const int& haba_;
     StepHandles handles_;
-    std::vector<PlacedPoint> points_;
     Drag drag_ = Drag::None;
     TPaintBox* view_ = nullptr;
     QPointF pressAt_;

@@ -1,5 +1,7 @@
 #include "plane/mapping.h"
 
+#include <algorithm>
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -77,3 +79,12 @@ double Roundoff(long double V) {
     return static_cast<double>(std::trunc(V - 0.5L));
 }
 
+
+PlanePoint PlaneAtPixel(const IPaintBox& reference, int ZahyoHaba, double px, double py) {
+    // x = (px − W/2)·ZahyoHaba / W, y likewise upwards.
+    const double w = reference.Width(), h = reference.Height(), haba = ZahyoHaba;
+    const double half = haba / 2;
+    const double x = (px - w / 2) * haba / w;
+    const double y = -(py - h / 2) * haba / h;
+    return {std::clamp(x, -half, half), std::clamp(y, -half, half)};
+}

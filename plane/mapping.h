@@ -23,6 +23,16 @@ double Roundoff(long double V);
 // range giving an infinity of their sign instead of undefined behaviour.
 float ToSingle(long double v);
 
+// The way back: the plane point under the pixel (px, py) of a view the size
+// of `reference`, in double precision, kept within the view's ±ZahyoHaba／2
+// (a pointer dragged past an edge holds its point at that edge). It undoes
+// ZahyotoDot before the rounding to whole pixels.
+struct PlanePoint {
+    double x = 0;
+    double y = 0;
+};
+PlanePoint PlaneAtPixel(const IPaintBox& reference, int ZahyoHaba, double px, double py);
+
 // The whole chain for the plane point (x, y).
 inline TPoint PixelPoint(const IPaintBox& reference, int ZahyoHaba, float x, float y) {
     TZahyoR P, D;

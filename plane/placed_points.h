@@ -21,6 +21,7 @@ struct PlacedPoint {
     std::string Y;
     float x = 0;  // their values as the evaluator gives them
     float y = 0;
+    bool operator==(const PlacedPoint&) const = default;
 };
 
 // "P", "Q", "R" by the order the points were put down.

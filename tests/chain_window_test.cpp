@@ -117,8 +117,8 @@ TEST_F(ChainWindow, ContinuingTakesTheCommittedMatrixAndStartsTheNextAtTheIdenti
     EXPECT_EQ(MatrixTexts(), (std::vector<std::string>{"1", "0", "0", "1"}));
     EXPECT_EQ(form->LblHyoji11->Text(), "1");
     EXPECT_EQ(form->LblHyoji12->Text(), "0");
-    EXPECT_EQ(form->st.Seibun11, 1);
-    EXPECT_EQ(form->st.Seibun21, 0);
+    EXPECT_EQ(form->Board().Seibun11, 1);
+    EXPECT_EQ(form->Board().Seibun21, 0);
     EXPECT_EQ(Highlighted(), 5);
     EXPECT_EQ(Source(), underA);
     EXPECT_EQ(Transformed(), underA);
@@ -353,8 +353,8 @@ TEST_F(ChainWindow, TheSourceViewFollowsEverythingItShows) {
         box.show();
         DrawGrid(box, box, form->st.ZahyoHaba);
         DrawTransformedHalf(box, box, form->st.ZahyoHaba, form->ChainPart->Chain().EarlierProduct(),
-                            form->st.Buhin, form->CheckedFigures(), form->st.KeisuA,
-                            form->st.KeisuB, form->st.KeisuC, form->st.KeisuD,
+                            form->st.Buhin, form->CheckedFigures(), form->Board().KeisuA,
+                            form->Board().KeisuB, form->Board().KeisuC, form->Board().KeisuD,
                             form->ShownInvariantLines());
         return box.Image().copy();
     };
@@ -398,7 +398,9 @@ TEST_F(ChainWindow, TheSourceViewFollowsEverythingItShows) {
 // every zoom, with the invariant lines, after one earlier step and after two,
 // and when undo and redo bring either back.
 TEST_F(ChainWindow, RightAfterContinuingTheSourceViewIsWhatThePassDrawsAfresh) {
-    form->Pointer->SetPoints({{"2", "1"}, {"-1／2", "3"}});
+    board::Board points = form->Board();
+    points.SetPoints({{"2", "1"}, {"-1／2", "3"}});
+    form->Apply(points, BoardHost::Step::None);
     form->PaintBoxPaint(form);
     Click(form->CBxInvariant);
     for (int zoom : {200, 100}) {
@@ -413,8 +415,8 @@ TEST_F(ChainWindow, RightAfterContinuingTheSourceViewIsWhatThePassDrawsAfresh) {
             DrawGrid(box, box, form->st.ZahyoHaba);
             DrawTransformedHalf(box, box, form->st.ZahyoHaba,
                                 form->ChainPart->Chain().EarlierProduct(), form->st.Buhin,
-                                form->CheckedFigures(), form->st.KeisuA, form->st.KeisuB,
-                                form->st.KeisuC, form->st.KeisuD, form->ShownInvariantLines());
+                                form->CheckedFigures(), form->Board().KeisuA, form->Board().KeisuB,
+                                form->Board().KeisuC, form->Board().KeisuD, form->ShownInvariantLines());
             DrawPlacedPoints(box, box, form->st.ZahyoHaba, nullptr, form->Pointer->ShownPoints());
             return box.Image().copy();
         };

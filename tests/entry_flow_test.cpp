@@ -19,9 +19,9 @@ TEST_F(EntryFlow, StartsWithTheParabolaTheIdentityAndTheFirstTargetSelected) {
     const TVarnok_Form& f = *form;
     EXPECT_EQ(f.LblSiki->Text(), "y=x^2");
     EXPECT_EQ(Highlighted(), 1);
-    EXPECT_EQ(f.st.TaisyoNo, 1);
-    EXPECT_TRUE(f.st.InpSinki);
-    EXPECT_FALSE(f.st.InpChu);
+    EXPECT_EQ(f.Board().TaisyoNo, 1);
+    EXPECT_TRUE(f.Board().InpSinki);
+    EXPECT_FALSE(f.Board().InpChu);
     const char* curve[] = {"0", "1", "0", "0"};
     const char* matrix[] = {"1", "0", "0", "1"};
     for (int i = 0; i < 4; ++i) {
@@ -29,9 +29,9 @@ TEST_F(EntryFlow, StartsWithTheParabolaTheIdentityAndTheFirstTargetSelected) {
         EXPECT_EQ(f.Taisyo[4 + i].Value->Text(), matrix[i]);
         EXPECT_EQ(f.Taisyo[4 + i].Mirror->Text(), matrix[i]);
     }
-    EXPECT_EQ(f.st.KeisuB, 1.0f);
-    EXPECT_EQ(f.st.Seibun11, 1.0f);
-    EXPECT_EQ(f.st.Seibun22, 1.0f);
+    EXPECT_EQ(f.Board().KeisuB, 1.0f);
+    EXPECT_EQ(f.Board().Seibun11, 1.0f);
+    EXPECT_EQ(f.Board().Seibun22, 1.0f);
     EXPECT_EQ(f.st.ZahyoHaba, 20);
     EXPECT_FALSE(f.CBxBuhin1->Checked());
     EXPECT_FALSE(f.CBxBuhin2->Checked());
@@ -53,12 +53,12 @@ TEST_F(EntryFlow, TheRoadOfOneEntry) {
     Type("√ 3 ／ 2");
     EXPECT_EQ(f.LblSeibun12->Text(), "√3／2");
     EXPECT_EQ(f.LblHyoji12->Text(), "√3／2");
-    EXPECT_EQ(f.st.Seibun12, 0.0f) << "a key changes only the labels";
+    EXPECT_EQ(f.Board().Seibun12, 0.0f) << "a key changes only the labels";
     Press("決定");
-    EXPECT_EQ(Bits(f.st.Seibun12), Bits(0.8660254f));
+    EXPECT_EQ(Bits(f.Board().Seibun12), Bits(0.8660254f));
     EXPECT_EQ(f.LblSeibun12->Text(), "√3／2");
     EXPECT_EQ(f.LblHyoji12->Text(), "√3／2");
-    EXPECT_EQ(f.st.TaisyoNo, 7);
+    EXPECT_EQ(f.Board().TaisyoNo, 7);
     EXPECT_EQ(Highlighted(), 7);
     EXPECT_EQ(f.LblSiki->Text(), "y=x^2") << "a matrix commit leaves the equation";
     // Both views redrawn: the blue image of (0, 1) now leans to (0.866, 1),
@@ -108,10 +108,10 @@ TEST_F(EntryFlow, StateTable) {
         Type(c.setup);
         Type(c.event);
         const TVarnok_Form& f = *form;
-        EXPECT_EQ(f.st.TaisyoNo, c.target);
+        EXPECT_EQ(f.Board().TaisyoNo, c.target);
         EXPECT_EQ(Highlighted(), c.target);
-        EXPECT_EQ(f.st.InpChu, c.typing);
-        EXPECT_EQ(f.st.InpSinki, !c.typing);
+        EXPECT_EQ(f.Board().InpChu, c.typing);
+        EXPECT_EQ(f.Board().InpSinki, !c.typing);
         EXPECT_EQ(f.Taisyo[c.target - 1].Value->Text(), c.label);
         TearDown();
     }
@@ -142,8 +142,8 @@ TEST_F(EntryFlow, ClrWhenFreshKeepsTheValueUntilTheTargetIsCommittedAgain) {
     TVarnok_Form& f = *form;
     Type("T6 CLR T7");
     EXPECT_EQ(f.LblSeibun12->Text(), "");
-    EXPECT_EQ(f.st.Seibun12, 0.0f);
-    EXPECT_EQ(f.st.TaisyoNo, 7);
+    EXPECT_EQ(f.Board().Seibun12, 0.0f);
+    EXPECT_EQ(f.Board().TaisyoNo, 7);
     Type("T6 決定");
     EXPECT_EQ(f.LblSeibun12->Text(), "0");
     EXPECT_EQ(f.LblHyoji12->Text(), "0");
@@ -151,32 +151,32 @@ TEST_F(EntryFlow, ClrWhenFreshKeepsTheValueUntilTheTargetIsCommittedAgain) {
 
 TEST_F(EntryFlow, EightCommitsCycleBackAndChangeNothing) {
     TVarnok_Form& f = *form;
-    const VarnokState before = f.st;
+    const board::Board before = f.Board();
     std::vector<int> visited;
     for (int i = 0; i < 8; ++i) {
         Press("決定");
         visited.push_back(Highlighted());
     }
     EXPECT_EQ(visited, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 1}));
-    EXPECT_EQ(f.st.KeisuB, before.KeisuB);
-    EXPECT_EQ(f.st.Seibun11, before.Seibun11);
-    EXPECT_EQ(f.st.Seibun22, before.Seibun22);
+    EXPECT_EQ(f.Board().KeisuB, before.KeisuB);
+    EXPECT_EQ(f.Board().Seibun11, before.Seibun11);
+    EXPECT_EQ(f.Board().Seibun22, before.Seibun22);
     EXPECT_EQ(f.LblSiki->Text(), "y=x^2");
 }
 
 TEST_F(EntryFlow, AFailedEntryIsShownAsZero) {
     TVarnok_Form& f = *form;
     Type("T1 1 ／ 0 決定");
-    EXPECT_EQ(f.st.KeisuA, 0.0f);
+    EXPECT_EQ(f.Board().KeisuA, 0.0f);
     EXPECT_EQ(f.LblKeisuA->Text(), "0");
     EXPECT_EQ(f.LblSiki->Text(), "y=x^2");
     Type("T5 √ - 3 決定");
-    EXPECT_EQ(f.st.Seibun11, 0.0f);
+    EXPECT_EQ(f.Board().Seibun11, 0.0f);
     EXPECT_EQ(f.LblSeibun11->Text(), "0");
     EXPECT_EQ(f.LblHyoji11->Text(), "0");
     Type("T7 - 0 決定");  // zero by right
     EXPECT_EQ(f.LblSeibun21->Text(), "0");
-    EXPECT_FALSE(std::signbit(f.st.Seibun21) && f.LblSeibun21->Text() != "0");
+    EXPECT_FALSE(std::signbit(f.Board().Seibun21) && f.LblSeibun21->Text() != "0");
 }
 
 TEST_F(EntryFlow, CommitsRewriteTheEquationAndCrossBetweenGroups) {
@@ -205,8 +205,8 @@ TEST_F(EntryFlow, ASecondActivationChangesNothingNotEvenAnEntryInProgress) {
     form->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(f.LblKeisuC->Text(), "7√");
-    EXPECT_TRUE(f.st.InpChu);
-    EXPECT_EQ(f.st.TaisyoNo, 3);
+    EXPECT_TRUE(f.Board().InpChu);
+    EXPECT_EQ(f.Board().TaisyoNo, 3);
     EXPECT_TRUE(f.CBxBuhin2->Checked());
     Press("3");
     EXPECT_EQ(f.LblKeisuC->Text(), "7√3");
@@ -227,24 +227,24 @@ TEST_F(EntryFlow, MonkeyClicksKeepEveryInvariant) {
     bool mirrorStale[8] = {};
     for (int click = 0; click < 20000; ++click) {
         const std::size_t i = pick(rng);
-        const int current = f.st.TaisyoNo - 1;
+        const int current = f.Board().TaisyoNo - 1;
         if (i >= controls.size()) {
             Click(boxes[i - controls.size()]);
         } else {
             const std::string before = f.Taisyo[current].Value->Text();
-            const bool wasFresh = f.st.InpSinki;
+            const bool wasFresh = f.Board().InpSinki;
             Click(controls[i]);
             if (controls[i] == f.BtnCLR) mirrorStale[current] = true;
             if (controls[i] == f.BtnKettei) mirrorStale[current] = false;
             // An accepted key copies the label to the mirror.
             const bool accepted =
-                f.Taisyo[current].Value->Text() != before || (wasFresh && f.st.InpChu);
+                f.Taisyo[current].Value->Text() != before || (wasFresh && f.Board().InpChu);
             if (accepted && controls[i] != f.BtnCLR) mirrorStale[current] = false;
         }
-        ASSERT_EQ(Highlighted(), f.st.TaisyoNo) << "click " << click;
-        ASSERT_NE(f.st.InpChu, f.st.InpSinki) << "click " << click;
+        ASSERT_EQ(Highlighted(), f.Board().TaisyoNo) << "click " << click;
+        ASSERT_NE(f.Board().InpChu, f.Board().InpSinki) << "click " << click;
         for (int n = 0; n < 8; ++n) {
-            ASSERT_TRUE(std::isfinite(f.st.*(f.Taisyo[n].Parameter))) << "click " << click;
+            ASSERT_TRUE(std::isfinite(f.Board().*(f.Taisyo[n].Parameter))) << "click " << click;
             if (f.Taisyo[n].Mirror && !mirrorStale[n]) {
                 ASSERT_EQ(f.Taisyo[n].Mirror->Text(), f.Taisyo[n].Value->Text())
                     << "click " << click << " target " << n + 1;

@@ -336,9 +336,10 @@ TEST_F(FactsWindow, WithTheBoxOffTheViewsAreThePassWithoutLines) {
         b->show();
     }
     const VarnokState& s = form->st;
+        const board::Board& b = form->Board();
     ZahyoHeimen_Draw(box1, box2, s.ZahyoHaba);
-    Kyokusen_Dsp(box1, box2, s.ZahyoHaba, {s.Seibun11, s.Seibun12, s.Seibun21, s.Seibun22},
-                 s.Buhin, {false, false, true, true}, s.KeisuA, s.KeisuB, s.KeisuC, s.KeisuD);
+    Kyokusen_Dsp(box1, box2, s.ZahyoHaba, {b.Seibun11, b.Seibun12, b.Seibun21, b.Seibun22},
+                 s.Buhin, {false, false, true, true}, b.KeisuA, b.KeisuB, b.KeisuC, b.KeisuD);
     EXPECT_EQ(form->PaintBox1->Image(), box1.Image());
     EXPECT_EQ(form->PaintBox2->Image(), box2.Image());
 }

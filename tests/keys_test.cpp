@@ -139,8 +139,8 @@ TEST_F(Keys, BackspaceTakesBackOneKeyNamedKeysWhole) {
         EXPECT_EQ(f.LblSeibun12->Text(), want);
         EXPECT_EQ(f.LblHyoji12->Text(), want) << "the matrix display follows";
     }
-    EXPECT_EQ(f.st.TaisyoNo, 6);
-    EXPECT_TRUE(f.st.InpChu) << "the entry goes on, as after CLR";
+    EXPECT_EQ(f.Board().TaisyoNo, 6);
+    EXPECT_TRUE(f.Board().InpChu) << "the entry goes on, as after CLR";
     Key(Qt::Key_R);
     Key(Qt::Key_3);
     Key(Qt::Key_Slash);
@@ -152,7 +152,7 @@ TEST_F(Keys, BackspaceTakesBackOneKeyNamedKeysWhole) {
     Key(Qt::Key_Minus);
     Key(Qt::Key_1);
     Key(Qt::Key_Return);
-    EXPECT_EQ(f.st.Seibun12, -1.0f);
+    EXPECT_EQ(f.Board().Seibun12, -1.0f);
     EXPECT_EQ(f.LblHyoji12->Text(), "-1");
 }
 
@@ -188,7 +188,7 @@ TEST_F(Keys, TheArrowsWalkTheCycleBothWays) {
     std::vector<int> forward, back;
     for (int i = 0; i < 8; ++i) {
         Key(Qt::Key_Right);
-        forward.push_back(form->st.TaisyoNo);
+        forward.push_back(form->Board().TaisyoNo);
     }
     for (int i = 0; i < 8; ++i) {
         Key(Qt::Key_Left);
@@ -275,7 +275,7 @@ TEST_F(Keys, AMenuEntryActsAsItsKeyAndGreysWhenItCannotAct) {
     Restart();
     Key(Qt::Key_Right);
     EXPECT_EQ(byMenu, SeeWindow(*form));
-    EXPECT_EQ(form->st.TaisyoNo, 2);
+    EXPECT_EQ(form->Board().TaisyoNo, 2);
 }
 
 TEST_F(Keys, F1ListsEveryActionAndItsOwnKeysStayItsOwn) {

@@ -112,7 +112,7 @@ TEST_F(LessonWindow, EachExampleOpensAtItsFirstSceneAndPageDownShowsTheSecond) {
             const lesson::Scene& s = doc.scenes[scene];
             for (int i = 0; i < 8; ++i) {
                 const std::string& text = i < 4 ? s.curve[i] : s.matrix[i - 4];
-                EXPECT_EQ(Bits(form->st.*(form->Taisyo[i].Parameter)), Bits(AtaiHyoka(text)))
+                EXPECT_EQ(Bits(form->Board().*(form->Taisyo[i].Parameter)), Bits(AtaiHyoka(text)))
                     << text;
             }
             // Every example puts the cubic y = 1／4x^3 - 3x under its matrices.

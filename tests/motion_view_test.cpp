@@ -133,12 +133,9 @@ protected:
         for (TLabel* l : form->findChildren<TLabel*>()) out.push_back(l->Caption());
         return out;
     }
-    static bool SameState(const VarnokState& a, const VarnokState& b) {
-        return a.ZahyoHaba == b.ZahyoHaba && a.KeisuA == b.KeisuA && a.KeisuB == b.KeisuB &&
-               a.KeisuC == b.KeisuC && a.KeisuD == b.KeisuD && a.Seibun11 == b.Seibun11 &&
-               a.Seibun12 == b.Seibun12 && a.Seibun21 == b.Seibun21 &&
-               a.Seibun22 == b.Seibun22 && a.TaisyoNo == b.TaisyoNo &&
-               a.InpSinki == b.InpSinki && a.InpChu == b.InpChu && a.InpKey == b.InpKey &&
+    static bool SameState(const VarnokState& a, const board::Board& aBoard, const VarnokState& b,
+                          const board::Board& bBoard) {
+        return a.ZahyoHaba == b.ZahyoHaba && aBoard == bBoard &&
                std::memcmp(&a.Buhin, &b.Buhin, sizeof a.Buhin) == 0;
     }
 };
@@ -152,6 +149,7 @@ TEST_F(MotionWindow, PlaysFromTheIdentityToTheMatrixTouchingNothingElse) {
     ASSERT_NE(end, identity);
     const std::vector<QString> captions = Captions();
     const VarnokState state = form->st;
+    const board::Board board = form->Board();
 
     EXPECT_EQ(form->Motion, nullptr) << "nothing of the motion exists before it is asked for";
     Play();
@@ -173,7 +171,7 @@ TEST_F(MotionWindow, PlaysFromTheIdentityToTheMatrixTouchingNothingElse) {
     EXPECT_EQ(form->PaintBox2->Image(), end);
     EXPECT_EQ(form->PaintBox1->Image(), source);
     EXPECT_EQ(Captions(), captions);
-    EXPECT_TRUE(SameState(form->st, state));
+    EXPECT_TRUE(SameState(form->st, form->Board(), state, board));
 }
 
 // A key or a click during the motion ends it at the last picture, and the

@@ -217,7 +217,7 @@ TEST_F(Pictures, CancellingTheDialogWritesNothing) {
 TEST_F(Pictures, CtrlCPutsBothViewsOnTheClipboard) {
     Rotation();
     QGuiApplication::clipboard()->clear();
-    const std::string key = form->st.InpKey;
+    const std::string key = form->Board().InpKey;
     const std::string entry = form->LblSeibun11->Text();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     const QImage got = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
@@ -225,7 +225,7 @@ TEST_F(Pictures, CtrlCPutsBothViewsOnTheClipboard) {
     EXPECT_EQ(got.copy(0, 0, 420, 420), form->PaintBox1->Image().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(got.copy(440, 0, 420, 420), form->PaintBox2->Image().convertToFormat(QImage::Format_RGB32));
     // Ctrl+C is not "C": the entry did not get a Cos.
-    EXPECT_EQ(form->st.InpKey, key);
+    EXPECT_EQ(form->Board().InpKey, key);
     EXPECT_EQ(form->LblSeibun11->Text(), entry);
 }
 
@@ -307,7 +307,7 @@ TEST_F(Pictures, FarOffImagesGiveAnSvgOfSensibleNumbers) {
     std::string keys = "3";
     for (int i = 0; i < 38; ++i) keys += " 0";
     Type(keys + " 決定");
-    ASSERT_EQ(form->st.Seibun11, 3e38f);
+    ASSERT_EQ(form->Board().Seibun11, 3e38f);
     const std::string inf = form->PictureSvg(false);
     EXPECT_EQ(QString::fromStdString(inf).indexOf(QRegularExpression("nan|inf", QRegularExpression::CaseInsensitiveOption), inf.find("</desc>")), -1);
     EXPECT_TRUE(Matches(form->PictureImage(false), RenderSvg(QByteArray::fromStdString(inf), {860, 420})));

@@ -78,7 +78,7 @@ TEST_F(Undo, AnEntryInProgressIsDroppedAndItsTargetSelectedFresh) {
     UndoKey();
     EXPECT_EQ(SeeWindow(*form), committed);
     EXPECT_EQ(Highlighted(), 4);
-    EXPECT_TRUE(form->st.InpSinki);
+    EXPECT_TRUE(form->Board().InpSinki);
     Press("9");
     EXPECT_EQ(form->LblKeisuD->Text(), "9") << "a fresh entry replaces the value";
 }
@@ -102,7 +102,7 @@ TEST_F(Undo, ACommitUndoneLeavesTheFigureBoxes) {
     ASSERT_TRUE(form->CBxBuhin3->Checked());
     UndoKey();
     EXPECT_TRUE(form->CBxBuhin3->Checked());
-    EXPECT_EQ(form->st.Seibun11, 1.0f);
+    EXPECT_EQ(form->Board().Seibun11, 1.0f);
 }
 
 TEST_F(Undo, AHundredAndFiftyCommitsCanBeTakenBackAtLeastAHundredDeep) {
@@ -149,7 +149,7 @@ TEST_F(Undo, RandomKeysThenUndoAllTheWayIsTheStartAgain) {
         const auto& [key, mods] = keys[pick(random)];
         Key(key, mods);
         ASSERT_GE(Highlighted(), 1) << "after key " << i;
-        ASSERT_EQ(Highlighted(), form->st.TaisyoNo) << "after key " << i;
+        ASSERT_EQ(Highlighted(), form->Board().TaisyoNo) << "after key " << i;
     }
     while (form->CanUndo()) UndoKey();
     EXPECT_EQ(SeeWindow(*form), start);

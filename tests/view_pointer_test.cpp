@@ -102,8 +102,8 @@ TEST_F(Pointer, TheMatrixFollowsEveryMoveAndOnlyTheReleaseIsAStep) {
     Send(form->PaintBox2, QEvent::MouseMove, At(2, 1), Qt::LeftButton);
     EXPECT_EQ(Matrix(), (Texts{"2", "0", "1", "1"}));
     EXPECT_EQ(Mirrors(), Matrix());
-    EXPECT_EQ(form->st.Seibun11, 2.0f);
-    EXPECT_EQ(form->st.Seibun21, 1.0f);
+    EXPECT_EQ(form->Board().Seibun11, 2.0f);
+    EXPECT_EQ(form->Board().Seibun21, 1.0f);
     EXPECT_NE(form->PaintBox2->Image(), before) << "the transformed view follows";
     EXPECT_FALSE(form->CanUndo()) << "no step while the button is held";
     // Back where it started: the release changes nothing and makes no step.
@@ -157,11 +157,11 @@ TEST_F(Pointer, TheTipIsTakenWithinItsRadiusScaledWithTheZoom) {
 
 TEST_F(Pointer, ADragDropsAnEntryInProgress) {
     Type("T2 7 ／");
-    ASSERT_TRUE(form->st.InpChu);
+    ASSERT_TRUE(form->Board().InpChu);
     Drag(form->PaintBox2, At(1, 0), At(0, -1));
-    EXPECT_FALSE(form->st.InpChu);
+    EXPECT_FALSE(form->Board().InpChu);
     EXPECT_EQ(form->LblKeisuB->Text(), "1") << "the committed value shows again";
-    EXPECT_EQ(form->st.KeisuB, 1.0f);
+    EXPECT_EQ(form->Board().KeisuB, 1.0f);
     EXPECT_EQ(Matrix(), (Texts{"0", "0", "-1", "1"}));
     EXPECT_EQ(Highlighted(), 2);
     // The next key starts a fresh entry of that target.
@@ -180,7 +180,7 @@ TEST_F(Pointer, AClickPutsPointsDownAndTheFactsGiveTheirExactImages) {
     Tap(form->PaintBox1, At(2, 1));  // P is there already; the press takes it instead
     Tap(form->PaintBox1, At(3, -3));
     Tap(form->PaintBox1, At(4, 4));  // a fourth is refused
-    ASSERT_EQ(form->Pointer->PointTexts(),
+    ASSERT_EQ(form->Board().PointTexts(),
               (std::vector<std::array<std::string, 2>>{{"2", "1"}, {"-1／2", "0"}, {"3", "-3"}}));
     EXPECT_NE(form->FactsText.find("Q(-1／2, 0) → Q′(-√3／4, -1／4)"), std::string::npos)
         << form->FactsText;
@@ -217,12 +217,12 @@ TEST_F(Pointer, APointIsDraggedAndRemovedOffTheViewAndUndoKeepsEveryStep) {
     Tap(form->PaintBox1, At(-2, 1));
     const WindowSeen two = SeeWindow(*form);
     Drag(form->PaintBox1, At(1, 1), At(2.4, -0.6));
-    EXPECT_EQ(form->Pointer->PointTexts(),
+    EXPECT_EQ(form->Board().PointTexts(),
               (std::vector<std::array<std::string, 2>>{{"5／2", "-1／2"}, {"-2", "1"}}));
     const WindowSeen moved = SeeWindow(*form);
     // Dragged out of the view, Q goes; P keeps its name.
     Drag(form->PaintBox1, At(-2, 1), QPointF(-40, 100));
-    EXPECT_EQ(form->Pointer->PointTexts(),
+    EXPECT_EQ(form->Board().PointTexts(),
               (std::vector<std::array<std::string, 2>>{{"5／2", "-1／2"}}));
     // 「点をすべて消す」 from the actions table.
     const WindowAction* clear = nullptr;
@@ -232,7 +232,7 @@ TEST_F(Pointer, APointIsDraggedAndRemovedOffTheViewAndUndoKeepsEveryStep) {
     form->Actions->Trigger(*clear);
     EXPECT_FALSE(form->Pointer->HasPoints());
     UndoKey();
-    EXPECT_EQ(form->Pointer->PointTexts().size(), 1u);
+    EXPECT_EQ(form->Board().PointTexts().size(), 1u);
     UndoKey();
     EXPECT_EQ(SeeWindow(*form), moved);
     UndoKey();
@@ -261,7 +261,7 @@ TEST_F(Pointer, ALessonKeepsTheDraggedMatrixAndThePoints) {
     SetUp();
     ASSERT_TRUE(form->OpenLessonFile(file));
     EXPECT_EQ(SeeWindow(*form), saved);
-    EXPECT_EQ(form->Pointer->PointTexts(),
+    EXPECT_EQ(form->Board().PointTexts(),
               (std::vector<std::array<std::string, 2>>{{"2", "1"}, {"-3／2", "1／2"}}));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     SetMessageReporterForTesting(
@@ -431,9 +431,9 @@ TEST_F(ChainStep, DraggingBsTipsGivesTheSnappedTextsAndTheViewsOfTheChainTypedSo
 
 TEST_F(ChainStep, ADragOfBDropsAnEntryInProgressOfB) {
     Type("T6 7 ／");
-    ASSERT_TRUE(form->st.InpChu);
+    ASSERT_TRUE(form->Board().InpChu);
     Drag(form->PaintBox2, At(1, 0), At(0, -1));
-    EXPECT_FALSE(form->st.InpChu);
+    EXPECT_FALSE(form->Board().InpChu);
     // B's committed entries, not A's: 12 shows its «0» again.
     EXPECT_EQ(Matrix(), (Texts{"0", "0", "-1", "1"}));
     EXPECT_EQ(Mirrors(), Matrix());

@@ -152,11 +152,12 @@ protected:
         p1.canvas.Begin();
         p2.canvas.Begin();
         const VarnokState& s = form->st;
+        const board::Board& b = form->Board();
         ZahyoHeimen_Draw(p1, p2, s.ZahyoHaba);
         const BuhinChecked checked{form->CBxBuhin1->Checked(), form->CBxBuhin2->Checked(),
                                    form->CBxBuhin3->Checked(), form->CBxBuhin4->Checked()};
-        Kyokusen_Dsp(p1, p2, s.ZahyoHaba, {s.Seibun11, s.Seibun12, s.Seibun21, s.Seibun22},
-                     s.Buhin, checked, s.KeisuA, s.KeisuB, s.KeisuC, s.KeisuD);
+        Kyokusen_Dsp(p1, p2, s.ZahyoHaba, {b.Seibun11, b.Seibun12, b.Seibun21, b.Seibun22},
+                     s.Buhin, checked, b.KeisuA, b.KeisuB, b.KeisuC, b.KeisuD);
         p1.canvas.End();
         p2.canvas.End();
         return {p1.image, p2.image};
@@ -266,7 +267,7 @@ TEST_F(WindowZoom, ViewsAreRedrawnAtTheZoomedSizeAndBackExactly) {
     Click(form->CBxBuhin1);
     Click(form->CBxBuhin3);
     Type("T5 Cos 3 0 決定 - Sin 3 0 決定 Sin 3 0 決定 Cos 3 0 決定");
-    ASSERT_FLOAT_EQ(form->st.Seibun21, 0.5f) << "the rotation was entered";
+    ASSERT_FLOAT_EQ(form->Board().Seibun21, 0.5f) << "the rotation was entered";
     const QImage at100 = form->PaintBox2->Image().copy();
     const double ratio = form->PaintBox1->devicePixelRatioF();
     for (int step : {150, 125, 200}) {

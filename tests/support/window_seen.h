@@ -39,13 +39,13 @@ inline WindowSeen SeeWindow(TVarnok_Form& f) {
     s.labels.push_back(f.LblSiki->Text());
     s.labels.push_back(f.FactsText);
     for (int i = 0; i < 8; ++i) {
-        const float v = f.st.*(f.Taisyo[i].Parameter);
+        const float v = f.Board().*(f.Taisyo[i].Parameter);
         std::memcpy(&s.parameters[i], &v, sizeof v);
         s.down.push_back(f.Taisyo[i].Button->Down() && f.Taisyo[i].Button->FontColor() == clRed);
     }
-    s.target = f.st.TaisyoNo;
-    s.fresh = f.st.InpSinki;
-    s.typing = f.st.InpChu;
+    s.target = f.Board().TaisyoNo;
+    s.fresh = f.Board().InpSinki;
+    s.typing = f.Board().InpChu;
     s.boxes = {f.CBxBuhin1->Checked(), f.CBxBuhin2->Checked(), f.CBxBuhin3->Checked(),
                f.CBxBuhin4->Checked(), f.CBxInvariant->Checked()};
     s.left = f.PaintBox1->Image().copy();

@@ -1,8 +1,7 @@
 #pragma once
 // A chain of transformations on the window: the steps already taken (up to
 // two), each as its four matrix texts and their stored singles; the matrix
-// being entered is the step after them. Plain C++: the window feeds it and
-// draws what it gives.
+// being entered is the step after them. Plain C++: the board holds it.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -44,6 +43,8 @@ public:
     std::string EarlierName() const;
     std::string CurrentName() const;
     std::string ProductName() const;
+
+    bool operator==(const TransformChain&) const = default;
 
 private:
     std::vector<ChainStep> earlier_;

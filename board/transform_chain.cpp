@@ -1,4 +1,4 @@
-#include "app/transform_chain.h"
+#include "board/transform_chain.h"
 
 #include "plane/chain_product.h"
 
