@@ -4,31 +4,6 @@
 #include "app/varnok_form.h"
 #include "app/view_pointer.h"
 
-void UndoHistory::Reset(WindowSnapshot start) {
-    steps_.clear();
-    steps_.push_back(std::move(start));
-    pos_ = 0;
-}
-
-void UndoHistory::Record(WindowSnapshot after) {
-    if (steps_.empty()) {
-        Reset(std::move(after));
-        return;
-    }
-    steps_.resize(pos_ + 1);
-    steps_.push_back(std::move(after));
-    if (steps_.size() > kSteps + 1) steps_.erase(steps_.begin());
-    pos_ = steps_.size() - 1;
-}
-
-const WindowSnapshot& UndoHistory::Undo(bool* sceneStep) {
-    *sceneStep = steps_[pos_].SceneStep;
-    --pos_;
-    return steps_[pos_];
-}
-
-const WindowSnapshot& UndoHistory::Redo() { return steps_[++pos_]; }
-
 // ---- the window's side -----------------------------------------------------
 
 WindowSnapshot TVarnok_Form::Snapshot(bool sceneStep) const {
@@ -67,9 +42,9 @@ bool TVarnok_Form::CanRedo() const { return History.CanRedo(); }
 
 void TVarnok_Form::Undo() {
     if (!History.CanUndo()) return;
-    bool sceneStep = false;
-    const WindowSnapshot& back = History.Undo(&sceneStep);
-    RestoreSnapshot(back, sceneStep);
+    const WindowSnapshot* undone = nullptr;
+    const WindowSnapshot& back = History.Undo(&undone);
+    RestoreSnapshot(back, undone->SceneStep);
 }
 
 void TVarnok_Form::Redo() {

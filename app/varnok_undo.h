@@ -1,14 +1,10 @@
 #pragma once
-// The history of the window for undo and redo: a copy of the board right
-// after each step (a commit, or a lesson scene opened), so that undo and redo
-// put back exactly what stood on the screen then.
-#include <array>
-#include <cstddef>
+// The window's steps for undo and redo (board/history.h): the board as each
+// step left it, with the lesson open then.
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "board/board.h"
+#include "board/history.h"
 
 struct OpenLesson;
 
@@ -21,24 +17,4 @@ struct WindowSnapshot {
     bool SceneStep = false;  // the step that led here opened a lesson scene
 };
 
-class UndoHistory {
-public:
-    // Steps kept; the oldest are dropped beyond it.
-    static constexpr std::size_t kSteps = 200;
-
-    // Forgets everything; `start` is where undo stops.
-    void Reset(WindowSnapshot start);
-    // A new step: what was undone can no longer be redone.
-    void Record(WindowSnapshot after);
-    bool CanUndo() const { return pos_ > 0; }
-    bool CanRedo() const { return pos_ + 1 < steps_.size(); }
-    // The snapshot to go back to, and whether the step undone was a scene step.
-    const WindowSnapshot& Undo(bool* sceneStep);
-    const WindowSnapshot& Redo();
-    // Where the window stands (its last step, before any entry in progress).
-    const WindowSnapshot* Current() const { return steps_.empty() ? nullptr : &steps_[pos_]; }
-
-private:
-    std::vector<WindowSnapshot> steps_;
-    std::size_t pos_ = 0;
-};
+using UndoHistory = board::History<WindowSnapshot>;
