@@ -3,10 +3,10 @@
 #include <iostream>
 #include <optional>
 
-#include "app/command_line.h"
+#include "app/start/command_line.h"
 #include "app/toolkit/caption_extent.h"
-#include "app/varnok_form.h"
-#include "app/zoom.h"
+#include "app/window/varnok_form.h"
+#include "app/zoom/zoom.h"
 #ifdef Q_OS_WASM
 #include "app/web/page_address.h"
 #include "app/web/page_fit.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/varnok_form.h"
-#include "app/zoom.h"
+#include "app/window/varnok_form.h"
+#include "app/zoom/zoom.h"
 
 TApplication Application;
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 
 TApplication Application;
 

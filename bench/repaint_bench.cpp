@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chain_source_view.h"
+#include "app/chain/chain_source_view.h"
 #include "app/toolkit/paintbox.h"
 #include "plane/chain_product.h"
 #include "plane/figures.h"

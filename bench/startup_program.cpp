@@ -1,7 +1,7 @@
 // The program's own start-up (the same steps as app/main.cpp), timed to the
 // first paint of both views.
-#include "app/varnok_form.h"
-#include "app/zoom.h"
+#include "app/window/varnok_form.h"
+#include "app/zoom/zoom.h"
 #include "bench/first_paint.h"
 
 TApplication Application;

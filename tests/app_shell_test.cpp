@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "app/toolkit/button.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 
 namespace {
 

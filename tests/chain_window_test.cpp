@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "app/chain_controller.h"
-#include "app/motion_player.h"
+#include "app/chain/chain_controller.h"
+#include "app/motion/motion_player.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
 #include "app/toolkit/paintbox.h"
-#include "app/view_pointer.h"
+#include "app/pointer/view_pointer.h"
 #include "plane/grid.h"
 #include "plane/placed_points.h"
 #include "plane/vector_canvas.h"

@@ -2,7 +2,7 @@
 // it (or runs it itself when the thread has not begun it) and hands back what
 // it threw, the job computes with the floating-point settings of the thread
 // that started it, and in turn everything runs on the caller.
-#include "app/drawing_thread.h"
+#include "app/chain/drawing_thread.h"
 
 #include <gtest/gtest.h>
 

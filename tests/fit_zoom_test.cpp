@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/fit_zoom.h"
+#include "app/zoom/fit_zoom.h"
 #include "app/toolkit/elidedlabel.h"
-#include "app/zoom.h"
+#include "app/zoom/zoom.h"
 #include "plane/grid.h"
 #include "plane/repaint.h"
 #include "tests/support/form_fixture.h"

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <set>
 
-#include "app/key_list_window.h"
-#include "app/window_actions.h"
+#include "app/actions/key_list_window.h"
+#include "app/actions/window_actions.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/window_seen.h"
 

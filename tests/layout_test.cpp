@@ -26,7 +26,7 @@
 #include "app/toolkit/groupbox.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/speedbutton.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 
 // Failure messages show texts, not their bytes.
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -14,7 +14,7 @@
 
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
-#include "app/varnok_lesson.h"
+#include "app/window/varnok_lesson.h"
 #include "entry/evaluate.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/window_seen.h"

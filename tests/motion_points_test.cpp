@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/chain_controller.h"
-#include "app/motion_player.h"
+#include "app/chain/chain_controller.h"
+#include "app/motion/motion_player.h"
 #include "app/toolkit/paintbox.h"
-#include "app/view_pointer.h"
+#include "app/pointer/view_pointer.h"
 #include "plane/mapping.h"
 #include "tests/support/form_fixture.h"
 

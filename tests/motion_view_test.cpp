@@ -15,7 +15,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/motion_player.h"
+#include "app/motion/motion_player.h"
 #include "app/toolkit/color.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/paintbox.h"

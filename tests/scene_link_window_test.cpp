@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/scene_link_opening.h"
+#include "app/window/scene_link_opening.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
-#include "app/varnok_lesson.h"
+#include "app/window/varnok_lesson.h"
 #include "lesson/scene_link.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/window_seen.h"

@@ -16,7 +16,7 @@
 
 #include "app/share/qr_picture.h"
 #include "app/share/share_scene.h"
-#include "app/window_actions.h"
+#include "app/actions/window_actions.h"
 #include "lesson/scene_link.h"
 #include "support/form_fixture.h"
 #include "app/share/share_link.h"

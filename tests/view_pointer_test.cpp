@@ -10,12 +10,12 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
-#include "app/chain_controller.h"
+#include "app/chain/chain_controller.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
-#include "app/view_pointer.h"
-#include "app/window_actions.h"
+#include "app/pointer/view_pointer.h"
+#include "app/actions/window_actions.h"
 #include "plane/mapping.h"
 #include "plane/placed_points.h"
 #include "tests/support/form_fixture.h"

@@ -6,7 +6,7 @@
 namespace {
 
 QSettings Settings() {
-    // The settings the zoom is kept in (app/zoom.cpp).
+    // The settings the zoom is kept in (app/zoom/zoom.cpp).
     return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("ichiji-henkan"),
                      QStringLiteral("ichiji-henkan"));
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/share/share_window.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 #include "lesson/scene_link.h"
 
 #ifdef Q_OS_WASM

@@ -13,12 +13,12 @@
 #include <memory>
 #include <string>
 
-#include "app/scene_link_opening.h"
+#include "app/window/scene_link_opening.h"
 #include "app/toolkit/event.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
-#include "app/varnok_form.h"
-#include "app/varnok_lesson.h"
+#include "app/window/varnok_form.h"
+#include "app/window/varnok_lesson.h"
 #include "lesson/lesson.h"
 #include "lesson/scene_link.h"
 

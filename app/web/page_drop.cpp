@@ -14,7 +14,7 @@
 #include "app/toolkit/event.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 #include "lesson/lesson.h"
 
 namespace {

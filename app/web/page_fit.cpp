@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <cstdio>
 
-#include "app/fit_zoom.h"
-#include "app/varnok_form.h"
+#include "app/zoom/fit_zoom.h"
+#include "app/window/varnok_form.h"
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>

@@ -1,7 +1,7 @@
 #pragma once
 // In the browser the canvas is the program's screen, and the page sizes it to
 // the layout at the largest whole per cent that fits the browser window
-// (app/fit_zoom.h). The window follows: at that zoom it fills the canvas
+// (app/zoom/fit_zoom.h). The window follows: at that zoom it fills the canvas
 // exactly, and it follows again whenever the page resizes the canvas (a
 // tablet turned, a browser window made smaller).
 

@@ -17,7 +17,7 @@
 
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/font.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 #include "app/web/page_mirror.h"
 
 #ifdef Q_OS_WASM

@@ -11,7 +11,7 @@
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/speedbutton.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 
 class FormFixture : public ::testing::Test {
 protected:

@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/motion_player.h"
+#include "app/motion/motion_player.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/speedbutton.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 
 TApplication Application;
 

@@ -14,7 +14,7 @@
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/speedbutton.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 
 struct WindowSeen {
     std::vector<std::string> labels;  // 8 values, 4 mirrors, the equation, the facts

@@ -15,9 +15,9 @@
 #include <cstdio>
 
 #include "app/toolkit/application.h"
-#include "app/scene_link_opening.h"
+#include "app/window/scene_link_opening.h"
 #include "app/toolkit/paintbox.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 #include "app/web/page_probe.h"
 
 TApplication Application;

@@ -18,7 +18,7 @@
 
 #include "app/toolkit/application.h"
 #include "app/toolkit/paintbox.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 #include "app/web/page_probe.h"
 
 TApplication Application;

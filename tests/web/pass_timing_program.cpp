@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/toolkit/application.h"
-#include "app/varnok_form.h"
+#include "app/window/varnok_form.h"
 #include "app/web/page_probe.h"
 
 TApplication Application;

@@ -1,0 +1,18 @@
+#pragma once
+#include <QDialog>
+
+#include "app/actions/window_actions.h"
+
+class QTableWidget;
+
+// The small window F1 opens: every action of the window with its keys, built
+// from the action table. It does not block the main window; Escape closes it.
+class KeyListWindow final : public QDialog {
+    Q_OBJECT
+public:
+    KeyListWindow(QWidget* parent, const std::vector<WindowAction>& actions);
+    QTableWidget* Table() const { return table_; }
+
+private:
+    QTableWidget* table_;
+};

@@ -1,0 +1,32 @@
+#include "app/window/scene_link_opening.h"
+
+#include <QTimer>
+
+#include "app/toolkit/message.h"
+#include "app/window/varnok_form.h"
+#include "lesson/scene_link.h"
+
+QString SceneLinkRefusal(const QString& link, const QString& why) {
+    // A link may be 2,000 characters: its beginning says which one it was.
+    constexpr int kShown = 80;
+    const QString shown = link.size() > kShown ? link.left(kShown) + QStringLiteral("…") : link;
+    return QStringLiteral("リンク「%1」は場面として開けません。\n%2").arg(shown, why);
+}
+
+bool OpenSceneLink(TVarnok_Form& form, const QString& link, bool deferMessages) {
+    const QByteArray bytes = link.toUtf8();
+    const lesson::LinkResult read = lesson::ReadSceneLink(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!read.scene) {
+        const QString text = SceneLinkRefusal(
+            link, QString::fromUtf8(read.error.data(), static_cast<qsizetype>(read.error.size())));
+        if (deferMessages) {
+            QTimer::singleShot(0, &form, [&form, text] { ShowMessage(&form, text); });
+        } else {
+            ShowMessage(&form, text);
+        }
+        return false;
+    }
+    form.OpenScene(*read.scene);
+    return true;
+}
