@@ -132,7 +132,11 @@ const std::vector<WindowAction>& WindowActions() {
         {"share-scene",
          "この場面を共有…",
          {"Ctrl+L"},
-         [](F& f) { ShowShareWindow(f); },
+         [](F& f) {
+             QString whyNot;
+             const std::optional<lesson::Scene> scene = f.SceneOnScreen(&whyNot);
+             ShowShareWindow(f, f.ShownZoom(), scene, whyNot);
+         },
          MenuPlace::Lesson},
 
         // The points put down on the source view.

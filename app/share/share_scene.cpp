@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/share/share_window.h"
-#include "app/window/varnok_form.h"
 #include "lesson/scene_link.h"
 
 #ifdef Q_OS_WASM
@@ -32,11 +31,10 @@ std::optional<QString> PageOwnAddress() {
 #endif
 }
 
-void ShowShareWindow(TVarnok_Form& form) {
+void ShowShareWindow(QWidget& form, int zoomPercent, const std::optional<lesson::Scene>& scene,
+                     const QString& whyNot) {
     auto* window = form.findChild<ShareWindow*>();
-    if (!window) window = new ShareWindow(&form, PageOwnAddress(), form.ShownZoom());
-    QString whyNot;
-    const std::optional<lesson::Scene> scene = form.SceneOnScreen(&whyNot);
+    if (!window) window = new ShareWindow(&form, PageOwnAddress(), zoomPercent);
     window->ShowScene(
         [scene, whyNot](const QString& address, QString* why) -> std::optional<QString> {
             if (!scene) {
@@ -49,7 +47,7 @@ void ShowShareWindow(TVarnok_Form& form) {
             if (!link) *why = QString::fromStdString(reason);
             return link ? std::optional<QString>(QString::fromStdString(*link)) : std::nullopt;
         },
-        form.ShownZoom());
+        zoomPercent);
     window->show();
     window->raise();
     window->activateWindow();

@@ -2,12 +2,16 @@
 #include <QString>
 #include <optional>
 
-class TVarnok_Form;
+#include "lesson/lesson.h"
 
-// 「この場面を共有…」: the share window for the scene on the screen (the
-// committed texts, the boxes and whatever else a scene holds), made on first
-// use as a child of the main window and brought to the front.
-void ShowShareWindow(TVarnok_Form& form);
+class QWidget;
+
+// 「この場面を共有…」: the share window for `scene`, the scene on the screen
+// (none, with the reason in `whyNot`, when a lesson could not hold it), made
+// on first use as a child of `window` (the main window) and brought to the
+// front, at the window's zoom in per cent.
+void ShowShareWindow(QWidget& window, int zoomPercent, const std::optional<lesson::Scene>& scene,
+                     const QString& whyNot);
 
 // The address the page itself was opened at, in the browser; none on the
 // desktop, where the teacher gives it.

@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "app/toolkit/message.h"
-#include "app/window/varnok_form.h"
 #include "lesson/scene_link.h"
 
 QString SceneLinkRefusal(const QString& link, const QString& why) {
@@ -13,7 +12,8 @@ QString SceneLinkRefusal(const QString& link, const QString& why) {
     return QStringLiteral("リンク「%1」は場面として開けません。\n%2").arg(shown, why);
 }
 
-bool OpenSceneLink(TVarnok_Form& form, const QString& link, bool deferMessages) {
+bool OpenSceneLink(QWidget& form, const QString& link, bool deferMessages,
+                   const std::function<void(const lesson::Scene&)>& open) {
     const QByteArray bytes = link.toUtf8();
     const lesson::LinkResult read = lesson::ReadSceneLink(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -27,6 +27,6 @@ bool OpenSceneLink(TVarnok_Form& form, const QString& link, bool deferMessages) 
         }
         return false;
     }
-    form.OpenScene(*read.scene);
+    open(*read.scene);
     return true;
 }

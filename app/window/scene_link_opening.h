@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
+#include <functional>
 
+#include "lesson/lesson.h"
+
+class QWidget;
 class TVarnok_Form;
 
 // Opens the scene of a link ("https://…/index.html#v=1&…", or the part after
@@ -11,6 +15,10 @@ class TVarnok_Form;
 // `deferMessages` (at start-up, while the window is being shown) the message
 // comes from the event loop. Returns whether the scene was opened.
 bool OpenSceneLink(TVarnok_Form& form, const QString& link, bool deferMessages = false);
+// The same for any window: `open` shows the scene read; a refusal's message
+// box is a child of `window`.
+bool OpenSceneLink(QWidget& window, const QString& link, bool deferMessages,
+                   const std::function<void(const lesson::Scene&)>& open);
 
 // The message for a link that is refused: the link (shortened when long) and why.
 QString SceneLinkRefusal(const QString& link, const QString& why);

@@ -1,6 +1,7 @@
 // Lesson files in the window: open (dialog, drop, command line), apply a
 // scene as the keypad would, step through the scenes, save and add scenes.
 #include "app/window/varnok_lesson.h"
+#include "app/window/scene_link_opening.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,11 @@ void TVarnok_Form::ApplyScene(const lesson::Scene& scene) {
     board::Board next = board::FromScene(scene);
     next.Last = board_.Last;  // what an entry goes back to is the step's
     Apply(std::move(next), Step::None);
+}
+
+bool OpenSceneLink(TVarnok_Form& form, const QString& link, bool deferMessages) {
+    return OpenSceneLink(form, link, deferMessages,
+                         [&form](const lesson::Scene& scene) { form.OpenScene(scene); });
 }
 
 void TVarnok_Form::OpenScene(const lesson::Scene& scene) {
