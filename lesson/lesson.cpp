@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "entry/evaluate.h"
 #include "lesson/utf8.h"
 
 namespace lesson {
@@ -181,6 +182,11 @@ private:
                     Fail(at + " " + std::to_string(k + 1) + " 番目", "座標が空です");
                     return false;
                 }
+                std::string why;
+                if (!CoordinateOnView(p[k], &why)) {
+                    Fail(at + " " + std::to_string(k + 1) + " 番目", "\"" + p[k] + "\" は" + why);
+                    return false;
+                }
             }
             out->points.push_back(std::move(p));
         }
@@ -286,6 +292,15 @@ std::optional<std::vector<std::string>> KeysOf(std::string_view text, bool matri
         i += key.size();
     }
     return keys;
+}
+
+bool CoordinateOnView(std::string_view text, std::string* why) {
+    const float v = AtaiHyoka(text);
+    if (v >= -kViewHalfWidth && v <= kViewHalfWidth) return true;
+    if (why)
+        *why = "図からはみ出します（座標は " + std::to_string(-kViewHalfWidth) + " から " +
+               std::to_string(kViewHalfWidth) + " までです）";
+    return false;
 }
 
 ReadResult ReadLesson(std::string_view bytes) {

@@ -76,6 +76,18 @@ std::string WriteLesson(const Lesson& lesson);
 std::optional<std::vector<std::string>> KeysOf(std::string_view text, bool matrixTarget,
                                                std::string* why = nullptr);
 
+// The views show the plane from −kViewHalfWidth to kViewHalfWidth on each
+// axis (the window's ZahyoHaba, 20 units across).
+inline constexpr int kViewHalfWidth = 10;
+
+// Whether a point's coordinate text lies on the views: its value as the
+// keypad evaluates it (a single) from −kViewHalfWidth to kViewHalfWidth,
+// both edges included, which are the places a click on the source view can
+// put a point down at. A text that does not evaluate counts as 0, as when
+// typed. A point off the views could not be seen nor dragged away, yet
+// would hold one of the three places. `why` gets the reason when not.
+bool CoordinateOnView(std::string_view text, std::string* why = nullptr);
+
 // The figure names of the file, in box order.
 inline constexpr std::array<const char*, 4> kFigureNames = {"triangle", "square", "cat", "curve"};
 

@@ -237,6 +237,11 @@ private:
                     return false;
                 }
                 if (!Text(at, xy[k], true, &p[k])) return false;
+                std::string why;
+                if (!CoordinateOnView(p[k], &why)) {
+                    Fail(at + ": 「" + xy[k] + "」は" + why);
+                    return false;
+                }
             }
             out->push_back(std::move(p));
         }

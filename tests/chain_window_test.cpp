@@ -287,16 +287,25 @@ TEST_F(ChainWindow, TheMotionPlaysTheStepsInTurnAndShiftPTheWayBack) {
     EXPECT_EQ(Transformed(), normal);
     At(2000);
     EXPECT_EQ(Transformed(), underA);
+    At(3999);
+    EXPECT_NE(Transformed(), underA);
+    EXPECT_NE(Transformed(), normal);
     At(4000);
     EXPECT_FALSE(form->MotionPlaying());
-    EXPECT_EQ(Transformed(), identity);
+    // Its last frame is the identity; the view is then drawn as the state
+    // is, the plane where the steps send it, as the captions say.
+    EXPECT_EQ(form->Motion->Shown().Seibun11, 1);
+    EXPECT_EQ(form->Motion->Shown().Seibun12, 0);
+    EXPECT_EQ(Transformed(), normal);
+    EXPECT_NE(Transformed(), identity);
     EXPECT_EQ(Source(), source);
-    // The next repaint shows the plane where the matrix sends it again.
     form->PaintBoxPaint(form);
     EXPECT_EQ(Transformed(), normal);
 }
 
-TEST_F(ChainWindow, ShiftPWithoutAChainEndsOnTheIdentityPicture) {
+// Without a chain the way back goes to the identity too, and then the view
+// shows the matrix's picture again.
+TEST_F(ChainWindow, ShiftPWithoutAChainGoesToTheIdentityAndEndsOnTheMatrixPicture) {
     const QImage identity = Transformed();
     Matrix("2 決定 1 決定 3 決定 - 1 決定");
     const QImage normal = Transformed();
@@ -307,7 +316,10 @@ TEST_F(ChainWindow, ShiftPWithoutAChainEndsOnTheIdentityPicture) {
     EXPECT_NE(Transformed(), identity);
     At(2000);
     EXPECT_FALSE(form->MotionPlaying());
-    EXPECT_EQ(Transformed(), identity);
+    EXPECT_EQ(form->Motion->Shown().Seibun11, 1);
+    EXPECT_EQ(form->Motion->Shown().Seibun21, 0);
+    EXPECT_EQ(form->Motion->Shown().Seibun22, 1);
+    EXPECT_EQ(Transformed(), normal);
 }
 
 // A lesson scene applies its chain after its texts and the screen gives it

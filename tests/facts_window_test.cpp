@@ -200,8 +200,12 @@ TEST_F(FactsWindow, DetailsOpenBesideTheWindowWithEverythingAsSelectableText) {
     ASSERT_NE(details, nullptr);
     ASSERT_TRUE(details->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(details->x(), form->frameGeometry().right() + 1);
-    EXPECT_EQ(details->y(), form->frameGeometry().top());
+    // Beside the window where the screen has room, else over it; on the
+    // screen either way.
+    const QRect available = form->screen()->availableGeometry();
+    EXPECT_EQ(details->pos(),
+              BesidePlace(form->frameGeometry(), available, details->frameGeometry().size()));
+    EXPECT_TRUE(available.contains(details->frameGeometry())) << available.width();
 
     const std::string text = details->Text();
     EXPECT_EQ(text, Expected().Details());
@@ -235,6 +239,76 @@ TEST_F(FactsWindow, AnOpenDetailsWindowFollowsEachCommitAndTheEntryGoesOnMeanwhi
     Type("T5 2 決定");
     Click(form->BtnDetails);
     EXPECT_EQ(form->FactsWindow->Text(), Expected().Details());
+}
+
+// The details text at the window's zoom, as the other captions: when the
+// window opens and while it is open, and back at 100 %.
+TEST_F(FactsWindow, TheDetailsTextFollowsTheZoomOpenOrNot) {
+    struct Case {
+        int zoom;
+        bool openAgain;  // closed and opened at this zoom, else zoomed while open
+        int pixels;
+    };
+    const Case cases[] = {
+        {100, true, 18}, {150, false, 27}, {200, false, 36}, {125, true, 23},
+        {175, false, 32}, {100, false, 18}, {150, true, 27}, {100, true, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.zoom << (c.openAgain ? " opened" : " while open"));
+        if (c.openAgain && form->FactsWindow) form->FactsWindow->close();
+        ASSERT_TRUE(form->SetZoom(c.zoom));
+        if (c.openAgain) Click(form->BtnDetails);
+        ASSERT_TRUE(form->FactsWindow->isVisible());
+        EXPECT_EQ(QFontInfo(form->FactsWindow->View()->font()).pixelSize(), c.pixels);
+    }
+    // A page smaller than the layout shows 100 % at its fit, the text too.
+    ASSERT_TRUE(form->SetFitZoom(78));
+    EXPECT_EQ(QFontInfo(form->FactsWindow->View()->font()).pixelSize(), 14);
+    ASSERT_TRUE(form->SetFitZoom(100));
+    EXPECT_EQ(QFontInfo(form->FactsWindow->View()->font()).pixelSize(), 18);
+}
+
+// Where the details window goes for the main window's frame, the free area
+// of the screen that holds it and the details window's framed size.
+TEST(DetailsPlace, BesideWhereItFitsElseOverTheWindowAlwaysOnTheScreen) {
+    const QSize details(532, 352);
+    const QRect wide(0, 0, 1600, 860);         // 1600 x 900 less a panel
+    const QRect projector(0, 0, 1024, 768);
+    const QRect second(1600, 0, 1024, 738);    // a screen right of another
+    struct Case {
+        const char* what;
+        QRect owner, available;
+        QPoint want;
+    };
+    const Case cases[] = {
+        {"right", {100, 50, 900, 700}, wide, {1000, 50}},
+        {"right, ending on the area's edge", {0, 0, 1068, 700}, wide, {1068, 0}},
+        {"right, raised to keep its bottom on the area", {100, 600, 900, 200}, wide, {1000, 508}},
+        {"right, lowered onto the area", {100, -40, 900, 700}, wide, {1000, 0}},
+        {"left", {700, 40, 900, 700}, wide, {168, 40}},
+        {"left, starting on the area's edge", {532, 10, 1068, 700}, wide, {0, 10}},
+        {"right of the owner partly off the area", {-200, 100, 1000, 700}, wide, {800, 100}},
+        {"nowhere: one pixel too wide on both sides", {0, 0, 1069, 700}, wide, {0, 0}},
+        {"nowhere: 150 % on 1600 pixels", {30, 0, 1540, 860}, wide, {30, 0}},
+        {"nowhere: over the owner's part of the area", {-100, -20, 1700, 900}, wide, {0, 0}},
+        {"nowhere: 100 % on a projector", {0, 0, 1024, 768}, projector, {0, 0}},
+        {"nowhere: 150 % on a projector", {-8, -30, 1546, 1182}, projector, {0, 0}},
+        {"on the second screen, right", {1610, 20, 400, 300}, second, {2010, 20}},
+        {"on the second screen, left", {2200, 20, 400, 300}, second, {1668, 20}},
+        {"on the second screen, over the owner", {1650, 100, 900, 600}, second, {1650, 100}},
+        {"over the owner, raised to end on the area", {300, 500, 724, 268}, projector,
+         {300, 416}},
+        {"an owner off the area: its corner", {1300, 500, 300, 300}, projector, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint at = BesidePlace(c.owner, c.available, details);
+        EXPECT_EQ(at, c.want);
+        EXPECT_TRUE(c.available.contains(QRect(at, details)));
+    }
+    // Taller or wider than the area: its top left corner stays on it.
+    EXPECT_EQ(BesidePlace({0, 0, 1024, 768}, {0, 0, 1024, 300}, details), QPoint(0, 0));
+    EXPECT_EQ(BesidePlace({0, 0, 400, 300}, {0, 0, 500, 768}, details), QPoint(0, 0));
 }
 
 // ---- places, tab order, names ----------------------------------------------

@@ -2,6 +2,8 @@
 // keys of a text, and writing and reading back.
 #include "lesson/lesson.h"
 
+#include "tests/support/view_points.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -225,6 +227,39 @@ TEST(LessonReadVersion2, EveryFaultIsRefusedWithItsPlace) {
         const auto r = ReadLesson(c.bytes);
         EXPECT_FALSE(r.lesson);
         EXPECT_NE(r.error.find(c.place), std::string::npos) << r.error;
+    }
+}
+
+// A point is read only where the views show it; off them it could not be
+// seen nor dragged away. The refusal names the scene, the point and the
+// coordinate.
+TEST(LessonReadVersion2, APointOffTheViewsIsRefusedWithItsPlace) {
+    auto read = [](const std::string& x, const std::string& y) {
+        // The point is the second of the second scene.
+        return ReadLesson(File2(Scene2("") + "," +
+                                Scene2(R"(,"points":[["1","1"],[")" + x + R"(",")" + y + R"("]])")));
+    };
+    for (const ViewPointCase& c : kViewPointCases) {
+        SCOPED_TRACE(c.what);
+        const auto r = read(c.x, c.y);
+        if (c.off == 0) {
+            ASSERT_TRUE(r.lesson) << r.error;
+            EXPECT_EQ(r.lesson->scenes[1].points[1], (std::array<std::string, 2>{c.x, c.y}));
+            continue;
+        }
+        EXPECT_FALSE(r.lesson);
+        const std::string text = c.off == 1 ? c.x : c.y;
+        EXPECT_EQ(r.error, "場面 2 の \"points\" 2 番目の点 " + std::to_string(c.off) + " 番目: \"" +
+                               text + "\" は図からはみ出します（座標は -10 から 10 までです）");
+    }
+    for (const auto& p : CornerPointsOfThePointer()) {
+        SCOPED_TRACE(p[0] + ", " + p[1]);
+        const auto r = read(p[0], p[1]);
+        EXPECT_TRUE(r.lesson) << r.error;
+    }
+    for (const auto& p : BeyondTheCorners()) {
+        SCOPED_TRACE(p[0]);
+        EXPECT_FALSE(read(p[0], p[1]).lesson);
     }
 }
 

@@ -158,7 +158,17 @@ TEST_F(MotionPoints, TheImagesRideOnThePlaneThroughEveryStepBothWaysAndEndOnTheP
             now = place.ms;
             form->Motion->Step();
             const std::string when = std::to_string(place.ms) + " ms";
-            ExpectDotAt(place.x, place.y, when.c_str());
+            // The frame that ends the way back leaves the view to the
+            // repaint, which shows P′ where the matrix has it; the last
+            // frame itself still took P to the place.
+            if (form->MotionPlaying() || !c.backwards) {
+                ExpectDotAt(place.x, place.y, when.c_str());
+            } else {
+                ExpectDotAt(c.endX, c.endY, (when + ", the end").c_str());
+                const Gyoretsu& f = form->Motion->ShownPointFrame();
+                EXPECT_NEAR(f.Seibun11 * 2 + f.Seibun12 * 1, place.x, 1e-6);
+                EXPECT_NEAR(f.Seibun21 * 2 + f.Seibun22 * 1, place.y, 1e-6);
+            }
             // A repaint requested while the motion plays shows the same frame.
             if (form->MotionPlaying()) {
                 form->PaintBoxPaint(form);

@@ -13,14 +13,18 @@
 #include <QContextMenuEvent>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "app/motion/motion_player.h"
 #include "app/toolkit/color.h"
+#include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/paintbox.h"
+#include "app/pointer/view_pointer.h"
 #include "plane/figures.h"
 #include "plane/grid.h"
+#include "plane/mapping.h"
 #include "plane/motion.h"
 #include "plane/repaint.h"
 #include "tests/support/form_fixture.h"
@@ -202,6 +206,48 @@ TEST_F(MotionWindow, AKeyOrAClickDuringTheMotionEndsItAndThenActs) {
     Play();
     At(500);
     EXPECT_TRUE(form->MotionPlaying());
+}
+
+// Shift+P plays the way back, from the matrix to the identity. However it
+// ends (by itself, by a key, by a press elsewhere that does nothing else),
+// the transformed view then shows the matrix's picture with P′ where the
+// matrix takes P, as the labels and the facts line say, not the identity's.
+TEST_F(MotionWindow, TheWayBackEndsOnTheMatrixPictureHoweverItEnds) {
+    struct Ending {
+        const char* how;
+        std::function<void()> end;
+    };
+    const Ending endings[] = {
+        {"by itself", [this] { At(2000); }},
+        {"by a key", [this] { QTest::keyClick(form, Qt::Key_Shift); }},
+        {"by a press", [this] { Click(form->LblFacts); }},
+    };
+    EnterRotationBy30();
+    // P at (2, 1), put down by a click on the source view.
+    const TPoint at = PixelPoint(*form->PaintBox1, form->st.ZahyoHaba, 2, 1);
+    const double ratio = form->PaintBox1->devicePixelRatioF();
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(at.X / ratio), static_cast<int>(at.Y / ratio)));
+    ASSERT_EQ(form->Pointer->Points().size(), 1u);
+    const QImage normal = form->PaintBox2->Image().copy();
+    const QImage source = form->PaintBox1->Image().copy();
+    const std::vector<QString> captions = Captions();
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.how);
+        now = 0;
+        QTest::keyClick(form, Qt::Key_P, Qt::ShiftModifier);
+        ASSERT_TRUE(form->MotionPlaying());
+        form->Motion->SetClockForTesting([this] { return now; });
+        At(1999);
+        ASSERT_TRUE(form->MotionPlaying());
+        ASSERT_NE(form->PaintBox2->Image(), normal);
+        e.end();
+        EXPECT_FALSE(form->MotionPlaying());
+        EXPECT_EQ(form->PaintBox2->Image(), normal);
+        EXPECT_EQ(form->PaintBox1->Image(), source);
+        EXPECT_EQ(Captions(), captions);
+        ASSERT_EQ(form->Pointer->Points().size(), 1u);
+    }
 }
 
 // "P" plays the motion, as does the views' menu entry; a digit key during

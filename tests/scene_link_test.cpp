@@ -2,6 +2,8 @@
 // the same, what is refused and with which message, and the page's address.
 #include "lesson/scene_link.h"
 
+#include "tests/support/view_points.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -159,6 +161,48 @@ TEST(SceneLinkRead, EveryFaultIsRefusedWithAMessageThatSaysWhat) {
         EXPECT_FALSE(r.scene);
         EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
     }
+}
+
+// A link's point is read only where the views show it, as a lesson's; the
+// refusal names the point and the coordinate. Each link is the one the
+// writer makes of the scene.
+TEST(SceneLinkRead, APointOffTheViewsIsRefusedNamingIt) {
+    auto read = [](const std::string& x, const std::string& y) {
+        Scene s = kRotation30;
+        s.points = {{"1", "1"}, {x, y}};
+        const auto fragment = SceneFragment(s);
+        EXPECT_TRUE(fragment);
+        return std::make_pair(ReadSceneLink(fragment.value_or("")), s);
+    };
+    for (const ViewPointCase& c : kViewPointCases) {
+        SCOPED_TRACE(c.what);
+        const auto [r, scene] = read(c.x, c.y);
+        if (c.off == 0) {
+            ASSERT_TRUE(r.scene) << r.error;
+            EXPECT_EQ(*r.scene, scene);
+            continue;
+        }
+        EXPECT_FALSE(r.scene);
+        const std::string where = std::string("「p」（点）の 2 番目の点の ") + (c.off == 1 ? "x" : "y");
+        EXPECT_EQ(r.error.rfind(where + ": 「", 0), 0u) << r.error;
+        EXPECT_NE(r.error.find("」は図からはみ出します（座標は -10 から 10 までです）"),
+                  std::string::npos)
+            << r.error;
+    }
+    for (const auto& p : CornerPointsOfThePointer()) {
+        SCOPED_TRACE(p[0] + ", " + p[1]);
+        const auto [r, scene] = read(p[0], p[1]);
+        EXPECT_TRUE(r.scene) << r.error;
+    }
+    for (const auto& p : BeyondTheCorners()) {
+        SCOPED_TRACE(p[0]);
+        EXPECT_FALSE(read(p[0], p[1]).first.scene);
+    }
+    // Written by hand, in the link's own spelling.
+    const std::string good = "v=1&k=0,1,0,0&m=c30,-s30,s30,c30&f=1111";
+    EXPECT_EQ(ReadSceneLink(good + "&p=100,0;-2147483648,0").error,
+              "「p」（点）の 1 番目の点の x: 「100」は図からはみ出します（座標は -10 から 10 までです）");
+    EXPECT_TRUE(ReadSceneLink(good + "&p=10,-10;-r100,20s30;1/0,0").scene);
 }
 
 TEST(SceneLinkWrite, TheLinkIsThePagesAddressWithTheFragmentAndHasALimit) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <utility>
 
 MotionPlayer::MotionPlayer(QWidget* window, DrawFrame draw)
     : QObject(window), window_(window), draw_(std::move(draw)), timer_(this) {
@@ -17,9 +18,10 @@ void MotionPlayer::Play(const Gyoretsu& target) {
     PlayLegs({std::move(leg)});
 }
 
-void MotionPlayer::PlayLegs(std::vector<MotionLeg> legs) {
+void MotionPlayer::PlayLegs(std::vector<MotionLeg> legs, std::function<void()> ended) {
     if (legs.empty()) return;
     legs_ = std::move(legs);
+    ended_ = std::move(ended);
     if (!playing_) {
         playing_ = true;
         QCoreApplication::instance()->installEventFilter(this);
@@ -41,6 +43,8 @@ void MotionPlayer::Finish() {
     if (!playing_) return;
     Stop();
     Show(legs_.back(), 1);
+    // Taken out first: what it draws may start the motion again.
+    if (std::function<void()> ended = std::exchange(ended_, {})) ended();
 }
 
 void MotionPlayer::Step() {

@@ -34,8 +34,13 @@ public:
     // Starts again from the identity (also while playing).
     void Play(const Gyoretsu& target);
     // Plays the legs one after the other (at least one), also while playing.
-    void PlayLegs(std::vector<MotionLeg> legs);
-    // Jumps to the last frame (the last leg at its end) and stops.
+    // `ended`, when given, runs once after the last frame however the motion
+    // ends (by itself, by a key or a press), so that a motion whose last
+    // frame is not the picture of the state, such as the way back, can hand
+    // the view back to the window's own repaint. Playing again drops it.
+    void PlayLegs(std::vector<MotionLeg> legs, std::function<void()> ended = {});
+    // Jumps to the last frame (the last leg at its end), stops, and runs
+    // the `ended` of PlayLegs.
     void Finish();
     bool Playing() const { return playing_; }
     // The matrix of the frame on show while playing.
@@ -63,6 +68,7 @@ private:
     QElapsedTimer elapsed_;
     Clock testClock_;
     std::vector<MotionLeg> legs_;
+    std::function<void()> ended_;
     Gyoretsu shown_{1, 0, 0, 1};
     Gyoretsu shownPoints_{1, 0, 0, 1};
     bool playing_ = false;

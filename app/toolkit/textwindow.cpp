@@ -1,7 +1,10 @@
 #include "app/toolkit/textwindow.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TTextWindow::TTextWindow(QWidget* owner, const QString& caption)
     : QWidget(owner, Qt::Window), view_(new QPlainTextEdit(this)) {
@@ -30,9 +33,32 @@ void TTextWindow::SetText(const std::string& text) {
 
 void TTextWindow::SetFont(const TFont& font) { ApplyFont(view_, font); }
 
+QPoint BesidePlace(const QRect& owner, const QRect& available, const QSize& size) {
+    // The far edges at which the window still ends on the area.
+    const int lastLeft = available.right() + 1 - size.width();
+    const int lastTop = available.bottom() + 1 - size.height();
+    const int top = std::max(available.top(), std::min(owner.top(), lastTop));
+    const int right = owner.right() + 1, left = owner.left() - size.width();
+    if (right >= available.left() && right <= lastLeft) return {right, top};
+    if (left >= available.left() && left <= lastLeft) return {left, top};
+    QRect over = owner.intersected(available);
+    if (over.isEmpty()) over = available;
+    return {std::max(available.left(), std::min(over.left(), lastLeft)),
+            std::max(available.top(), std::min(over.top(), lastTop))};
+}
+
 void TTextWindow::ShowBeside(QWidget* owner) {
     const QRect frame = owner->frameGeometry();
-    move(frame.right() + 1, frame.top());
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        move(frame.right() + 1, frame.top());
+    } else {
+        // Before its first showing the window has no frame yet: take the
+        // owner's, drawn by the same window manager.
+        const QSize framed = isVisible() ? frameGeometry().size()
+                                         : size() + (frame.size() - owner->size());
+        move(BesidePlace(frame, screen->availableGeometry(), framed));
+    }
     show();
     raise();
 }

@@ -6,6 +6,14 @@
 
 class QPlainTextEdit;
 
+// Where a window whose frame is `size` goes beside an owner whose frame is
+// `owner`, on `available`, the free area of the owner's screen: just right
+// of the owner, top edges level, where that fits on the area; else just left
+// of it; else over the owner, at the top left of the owner's part of the
+// area, where it hides the source view rather than the transformed view or
+// the entries. Raised or moved in as far as needed to stay on the area.
+QPoint BesidePlace(const QRect& owner, const QRect& available, const QSize& size);
+
 // A window of its own, beside its owner and never modal, that shows a text
 // which can be selected and copied but not edited. It belongs to its owner:
 // it goes when the owner goes and does not keep the program running.
@@ -20,8 +28,8 @@ public:
     // The text shown, for tests and assistive technology.
     QPlainTextEdit* View() const { return view_; }
 
-    // Shows the window just right of the owner's frame, top edges level, and
-    // brings it to the front; the owner keeps working.
+    // Shows the window beside the owner on the owner's screen (BesidePlace)
+    // and brings it to the front; the owner keeps working.
     void ShowBeside(QWidget* owner);
 
 private:

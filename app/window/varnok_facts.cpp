@@ -69,6 +69,8 @@ void TVarnok_Form::PlaceFactsControls(double zoom) {
     CBxInvariant->SetFont(ZoomedFont(kInvariantFont, zoom));
     CBxInvariant->SetIndicatorScale(zoom);
     CBxInvariant->setGeometry(ZoomedRect(kInvariantBox, zoom));
+    // An open details window follows the zoom, as a projected lesson needs.
+    if (FactsWindow) FactsWindow->SetFont(ZoomedFont(kDetailsTextFont, zoom));
 }
 
 void TVarnok_Form::ShowFacts() {
@@ -109,8 +111,9 @@ void TVarnok_Form::ShowFacts() {
 void TVarnok_Form::BtnDetailsClick(TObject*) {
     if (!FactsWindow) {
         FactsWindow = new TTextWindow(this, QStringLiteral("一次変換の性質"));
-        // Large enough to read from the front of the class when projected.
-        FactsWindow->SetFont(kDetailsTextFont);
+        // Large enough to read from the front of the class when projected,
+        // and larger with the window's zoom.
+        FactsWindow->SetFont(ZoomedFont(kDetailsTextFont, ShownZoom() / 100.0));
     }
     FactsWindow->SetText(FactsText);
     FactsWindow->ShowBeside(this);

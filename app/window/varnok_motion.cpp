@@ -38,7 +38,11 @@ void TVarnok_Form::PlayMotionBackClick(TObject*) {
         Motion = new MotionPlayer(this, [this](const Gyoretsu& m, const Gyoretsu& points) {
             DrawTransformedView(m, points);
         });
-    Motion->PlayLegs(ChainLegs(board_.Chain.Singles(StateMatrix()), true));
+    // The way back ends on the identity, while the labels, the facts and the
+    // points' images speak of the matrix: once it has played, or is ended
+    // early, the views are drawn again as the state is, as P ends.
+    Motion->PlayLegs(ChainLegs(board_.Chain.Singles(StateMatrix()), true),
+                     [this] { PaintBoxPaint(this); });
 }
 
 bool TVarnok_Form::MotionPlaying() const { return Motion && Motion->Playing(); }
