@@ -8,18 +8,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <cstring>
 #include <map>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "app/toolkit/paintbox.h"
+#include "bench/median_runs.h"
 #include "plane/figures.h"
 #include "plane/grid.h"
 #include "plane/motion.h"
@@ -100,66 +99,23 @@ void BM_FrameBesidePass(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBesidePass)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-class MedianReporter final : public benchmark::ConsoleReporter {
-public:
-    struct Medians {
-        double pass = 0, frame = 0, passCpu = 0, frameCpu = 0;
-    };
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
-            const auto pass = r.counters.find("pass_us");
-            const auto frame = r.counters.find("frame_us");
-            const auto passCpu = r.counters.find("pass_cpu_us");
-            const auto frameCpu = r.counters.find("frame_cpu_us");
-            if (pass != r.counters.end() && frame != r.counters.end() &&
-                passCpu != r.counters.end() && frameCpu != r.counters.end())
-                medians[r.run_name.args] = {pass->second.value, frame->second.value,
-                                            passCpu->second.value, frameCpu->second.value};
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, Medians> medians;
-};
-
-bool Given(int argc, char** argv, const char* flag) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::vector<char*> args(argv, argv + argc);
-    std::string reps = "--benchmark_repetitions=31";
-    std::string only = "--benchmark_report_aggregates_only=true";
-    std::string shuffle = "--benchmark_enable_random_interleaving=true";
-    std::string minTime = "--benchmark_min_time=0.1";
-    if (!Given(argc, argv, "--benchmark_repetitions")) {
-        args.push_back(reps.data());
-        if (!Given(argc, argv, "--benchmark_report_aggregates_only")) args.push_back(only.data());
-    }
-    if (!Given(argc, argv, "--benchmark_enable_random_interleaving")) args.push_back(shuffle.data());
-    if (!Given(argc, argv, "--benchmark_min_time")) args.push_back(minTime.data());
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
-
+    MedianRuns runs(argc, argv);
     Surfaces at100(100), at200(200);
     surfaces = {{100, &at100}, {200, &at200}};
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const MedianReporter& reporter = runs.Run();
     for (int zoom : {100, 200}) {
-        const auto m = reporter.medians.find(std::to_string(zoom));
-        if (m == reporter.medians.end() || m->second.pass <= 0) continue;
-        const auto& v = m->second;
+        const auto* m = reporter.Find("BM_FrameBesidePass/" + std::to_string(zoom),
+                                      {"pass_us", "frame_us", "pass_cpu_us", "frame_cpu_us"});
+        if (!m || m->at("pass_us") <= 0) continue;
+        const double pass = m->at("pass_us"), frame = m->at("frame_us");
+        const double passCpu = m->at("pass_cpu_us"), frameCpu = m->at("frame_cpu_us");
         std::printf("zoom %d %%: frame %.3f ms, pass %.3f ms, frame/pass %.3f (wall clock); "
                     "frame %.3f ms, pass %.3f ms, frame/pass %.3f (processor time); medians\n",
-                    zoom, v.frame / 1000, v.pass / 1000, v.frame / v.pass, v.frameCpu / 1000,
-                    v.passCpu / 1000, v.passCpu > 0 ? v.frameCpu / v.passCpu : 0.0);
+                    zoom, frame / 1000, pass / 1000, frame / pass, frameCpu / 1000, passCpu / 1000,
+                    passCpu > 0 ? frameCpu / passCpu : 0.0);
     }
     return 0;
 }

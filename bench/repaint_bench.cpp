@@ -18,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <chrono>
 #include <cmath>
@@ -34,6 +33,7 @@
 
 #include "app/chain/chain_source_view.h"
 #include "app/toolkit/paintbox.h"
+#include "bench/median_runs.h"
 #include "plane/chain_product.h"
 #include "plane/figures.h"
 #include "plane/grid.h"
@@ -283,52 +283,10 @@ bool SamePixels(Surfaces& s, int randomScenes) {
     return same;
 }
 
-// Keeps the medians of the two timings of every scene as they are reported.
-class MedianReporter final : public benchmark::ConsoleReporter {
-public:
-    struct Medians {
-        double pass = 0, plain = 0;
-    };
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
-            const auto pass = r.counters.find("pass_us");
-            const auto plain = r.counters.find("plain_us");
-            if (pass != r.counters.end() && plain != r.counters.end())
-                medians[r.run_name.function_name + "/" + r.run_name.args] = {pass->second.value, plain->second.value};
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, Medians> medians;
-};
-
-bool Given(int argc, char** argv, const char* flag) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-
-    // Medians need repetitions; unless told otherwise, 31 short ones in
-    // random order, so that changes in the machine's load fall on both sides.
-    std::vector<char*> args(argv, argv + argc);
-    std::string reps = "--benchmark_repetitions=31";
-    std::string only = "--benchmark_report_aggregates_only=true";
-    std::string shuffle = "--benchmark_enable_random_interleaving=true";
-    std::string minTime = "--benchmark_min_time=0.1";
-    if (!Given(argc, argv, "--benchmark_repetitions")) {
-        args.push_back(reps.data());
-        if (!Given(argc, argv, "--benchmark_report_aggregates_only")) args.push_back(only.data());
-    }
-    if (!Given(argc, argv, "--benchmark_enable_random_interleaving")) args.push_back(shuffle.data());
-    if (!Given(argc, argv, "--benchmark_min_time")) args.push_back(minTime.data());
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
+    MedianRuns runs(argc, argv);
 
     Surfaces s, s200(200);
     surfaces[0] = &s;
@@ -338,25 +296,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const MedianReporter& reporter = runs.Run();
 
     for (std::size_t z = 0; z < std::size(kZooms); ++z)
         for (std::size_t i = 0; i < std::size(kScenes); ++i) {
-            const auto m = reporter.medians.find("BM_Repaint/" + std::to_string(i) + "/" + std::to_string(z));
-            if (m == reporter.medians.end() || m->second.plain <= 0) continue;
-            std::printf("pass/plain %s %d%%: %.3f (pass %.0f us, plain %.0f us)\n",
-                        kScenes[i].name, kZooms[z], m->second.pass / m->second.plain,
-                        m->second.pass, m->second.plain);
+            const auto* m = reporter.Find("BM_Repaint/" + std::to_string(i) + "/" + std::to_string(z),
+                                          {"pass_us", "plain_us"});
+            if (!m || m->at("plain_us") <= 0) continue;
+            const double pass = m->at("pass_us"), plain = m->at("plain_us");
+            std::printf("pass/plain %s %d%%: %.3f (pass %.0f us, plain %.0f us)\n", kScenes[i].name,
+                        kZooms[z], pass / plain, pass, plain);
         }
     for (std::size_t z = 0; z < std::size(kZooms); ++z)
         for (int c = kKept; c <= kUndoRedo; ++c) {
-            const auto m = reporter.medians.find("BM_ChainPass/" + std::to_string(z) + "/" + std::to_string(c));
-            if (m == reporter.medians.end() || m->second.plain <= 0) continue;
+            const auto* m = reporter.Find("BM_ChainPass/" + std::to_string(z) + "/" + std::to_string(c),
+                                          {"pass_us", "plain_us"});
+            if (!m || m->at("plain_us") <= 0) continue;
+            const double chain = m->at("pass_us"), single = m->at("plain_us");
             std::printf("chain/single %d%% %s: %.3f (chain %.0f us, single %.0f us)\n", kZooms[z],
-                        kChainCases[c], m->second.pass / m->second.plain, m->second.pass,
-                        m->second.plain);
+                        kChainCases[c], chain / single, chain, single);
         }
     return 0;
 }

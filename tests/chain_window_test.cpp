@@ -19,14 +19,12 @@
 #include "app/chain/chain_controller.h"
 #include "app/motion/motion_player.h"
 #include "app/toolkit/elidedlabel.h"
-#include "app/toolkit/filedialog.h"
-#include "app/toolkit/message.h"
 #include "app/toolkit/paintbox.h"
 #include "app/pointer/view_pointer.h"
 #include "plane/grid.h"
 #include "plane/placed_points.h"
 #include "plane/vector_canvas.h"
-#include "tests/support/form_fixture.h"
+#include "tests/support/lesson_fixture.h"
 
 namespace {
 
@@ -509,33 +507,7 @@ TEST_F(ChainWindow, VectorPicturesDrawTheChainAsTheViewsDo) {
 
 // ---- lesson files -----------------------------------------------------------
 
-class ChainLesson : public ChainWindow {
-protected:
-    void SetUp() override {
-        ChainWindow::SetUp();
-        SetMessageReporterForTesting([this](const QString& m) { messages << m; });
-        SetFileDialogForTesting([this](bool) { return answer; });
-    }
-    void TearDown() override {
-        SetMessageReporterForTesting(
-            [](const QString& m) { ADD_FAILURE() << "a message was shown: " << m.toStdString(); });
-        SetFileDialogForTesting([](bool) {
-            ADD_FAILURE() << "a file dialog was opened";
-            return QString();
-        });
-        ChainWindow::TearDown();
-    }
-    QString Write(const char* name, const std::string& text) {
-        const QString path = dir.filePath(QString::fromUtf8(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.data(), static_cast<qint64>(text.size()));
-        return path;
-    }
-    QTemporaryDir dir;
-    QStringList messages;
-    QString answer;
-};
+using ChainLesson = LessonFixture<ChainWindow>;
 
 // A chain built by keys is saved with Ctrl+S and comes back whole when the
 // file is opened again: the same steps, pixels and facts.
@@ -545,7 +517,7 @@ TEST_F(ChainLesson, AChainIsSavedAndOpenedAgain) {
     Matrix(kRot60);
     const QImage source = Source(), transformed = Transformed();
     const std::string facts = FactsLine();
-    answer = dir.filePath("turns");
+    dialogAnswer = dir.filePath("turns");
     Key(Qt::Key_S, Qt::ControlModifier);
     QFile f(dir.filePath("turns.ichiji"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -591,7 +563,8 @@ TEST_F(ChainLesson, AFileWithABadChainIsRefusedAndNothingChanges) {
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         messages.clear();
-        EXPECT_FALSE(form->OpenLessonFile(Write(file.name, head + file.chain + "}]}")));
+        EXPECT_FALSE(form->OpenLessonFile(
+            WriteFile(QString::fromUtf8(file.name), QByteArray::fromStdString(head + file.chain + "}]}"))));
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QString::fromUtf8(file.says))) << messages[0].toStdString();
         EXPECT_EQ(form->ChainPart->Chain().Earlier().size(), 1u);

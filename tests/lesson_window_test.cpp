@@ -12,11 +12,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/toolkit/filedialog.h"
-#include "app/toolkit/message.h"
 #include "app/window/varnok_lesson.h"
 #include "entry/evaluate.h"
-#include "tests/support/form_fixture.h"
+#include "tests/support/lesson_fixture.h"
 #include "tests/support/window_seen.h"
 
 namespace {
@@ -40,60 +38,11 @@ std::uint32_t Bits(float v) {
     return b;
 }
 
-class LessonWindow : public FormFixture {
+class LessonWindow : public LessonFixture<> {
 protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        SetMessageReporterForTesting([this](const QString& m) { messages << m; });
-        SetFileDialogForTesting([this](bool save) {
-            dialogs << save;
-            return dialogAnswer;
-        });
-    }
-    void TearDown() override {
-        SetMessageReporterForTesting(
-            [](const QString& m) { ADD_FAILURE() << "a message was shown: " << m.toStdString(); });
-        SetFileDialogForTesting([](bool) {
-            ADD_FAILURE() << "a file dialog was opened";
-            return QString();
-        });
-        FormFixture::TearDown();
-    }
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
         QTest::keyClick(QApplication::focusWidget(), key, mods);
     }
-    // Types a scene by clicks, as a teacher would, from a window as it opened.
-    void TypeByClicks(const lesson::Scene& s) {
-        Press("T1");
-        for (int i = 0; i < 8; ++i) {
-            const std::string& text = i < 4 ? s.curve[i] : s.matrix[i - 4];
-            Press("CLR");
-            const auto keys = lesson::KeysOf(text, i >= 4);
-            ASSERT_TRUE(keys) << text;
-            for (const std::string& k : *keys) Press(k);
-            Press("決定");
-        }
-        TCheckBox* const boxes[] = {form->CBxBuhin1, form->CBxBuhin2, form->CBxBuhin3,
-                                    form->CBxBuhin4};
-        for (int k = 0; k < 4; ++k)
-            if (boxes[k]->Checked() != s.figures[k]) Click(boxes[k]);
-    }
-    QString WriteFile(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-
-    QTemporaryDir dir;
-    QStringList messages;
-    QList<bool> dialogs;
-    QString dialogAnswer;
 };
 
 const char* const kExamples[] = {"first-lesson.ichiji", "rotations.ichiji", "reflections.ichiji",

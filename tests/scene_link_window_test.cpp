@@ -7,64 +7,23 @@
 #include <QTemporaryDir>
 
 #include "app/window/scene_link_opening.h"
-#include "app/toolkit/filedialog.h"
-#include "app/toolkit/message.h"
 #include "app/window/varnok_lesson.h"
 #include "lesson/scene_link.h"
-#include "tests/support/form_fixture.h"
+#include "tests/support/lesson_fixture.h"
 #include "tests/support/window_seen.h"
 
 namespace {
 
-class SceneLinkWindow : public FormFixture {
+class SceneLinkWindow : public LessonFixture<> {
 protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        SetMessageReporterForTesting([this](const QString& m) { messages << m; });
-        SetFileDialogForTesting([this](bool) { return dialogAnswer; });
-    }
-    void TearDown() override {
-        SetMessageReporterForTesting(
-            [](const QString& m) { ADD_FAILURE() << "a message was shown: " << m.toStdString(); });
-        SetFileDialogForTesting([](bool) {
-            ADD_FAILURE() << "a file dialog was opened";
-            return QString();
-        });
-        FormFixture::TearDown();
-    }
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
         QTest::keyClick(QApplication::focusWidget(), key, mods);
-    }
-    // Types a scene by clicks, as a teacher would, from a window as it opened.
-    void TypeByClicks(const lesson::Scene& s) {
-        Press("T1");
-        for (int i = 0; i < 8; ++i) {
-            const std::string& text = i < 4 ? s.curve[i] : s.matrix[i - 4];
-            Press("CLR");
-            const auto keys = lesson::KeysOf(text, i >= 4);
-            ASSERT_TRUE(keys) << text;
-            for (const std::string& k : *keys) Press(k);
-            Press("決定");
-        }
-        TCheckBox* const boxes[] = {form->CBxBuhin1, form->CBxBuhin2, form->CBxBuhin3,
-                                    form->CBxBuhin4, form->CBxInvariant};
-        const bool wanted[] = {s.figures[0], s.figures[1], s.figures[2], s.figures[3], s.invariant};
-        for (int k = 0; k < 5; ++k)
-            if (boxes[k]->Checked() != wanted[k]) Click(boxes[k]);
     }
     std::vector<std::string> Labels() const {
         std::vector<std::string> l;
         for (const auto& t : form->Taisyo) l.push_back(t.Value->Text());
         return l;
     }
-
-    QTemporaryDir dir;
-    QStringList messages;
-    QString dialogAnswer;
 };
 
 TEST_F(SceneLinkWindow, ALinkOpensAsTheKeypadWouldTypeItsTexts) {

@@ -19,6 +19,7 @@
 #include "plane/mapping.h"
 #include "plane/placed_points.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/no_dialogs.h"
 #include "tests/support/window_seen.h"
 
 namespace {
@@ -264,12 +265,7 @@ TEST_F(Pointer, ALessonKeepsTheDraggedMatrixAndThePoints) {
     EXPECT_EQ(form->Board().PointTexts(),
               (std::vector<std::array<std::string, 2>>{{"2", "1"}, {"-3／2", "1／2"}}));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    SetMessageReporterForTesting(
-        [](const QString& m) { ADD_FAILURE() << "a message was shown: " << m.toStdString(); });
-    SetFileDialogForTesting([](bool) {
-        ADD_FAILURE() << "a file dialog was opened";
-        return QString();
-    });
+    ForbidDialogs();
 }
 
 TEST_F(Pointer, InAChainTheStepsOwnTipsAreTakenAndPointsGoByTheStepBeingEntered) {

@@ -12,6 +12,7 @@
 #include "app/toolkit/event.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
+#include "tests/support/no_dialogs.h"
 
 // The program's application object; the program defines it in its main.
 TApplication Application;
@@ -40,15 +41,8 @@ int main(int argc, char** argv) {
     SetErrorReporterForTesting([](const QString& message) {
         ADD_FAILURE() << "a handler raised: " << message.toStdString();
     });
-    // Neither may a message box or a file dialog open; suites that expect
-    // one set their own hook.
-    SetMessageReporterForTesting([](const QString& message) {
-        ADD_FAILURE() << "a message was shown: " << message.toStdString();
-    });
-    SetFileDialogForTesting([](bool) {
-        ADD_FAILURE() << "a file dialog was opened";
-        return QString();
-    });
+    // Neither may a message box or a file dialog open.
+    ForbidDialogs();
     const int status = RUN_ALL_TESTS();
     SetErrorReporterForTesting({});
     SetMessageReporterForTesting({});

@@ -15,7 +15,7 @@
 #   scale_test.sh WINDOWS_EXE LINUX_BINARY SCALE [SHOTS_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../xvfb/lib.sh"
+. "$here/lib.sh"
 . "$here/captions.sh"
 exe=$1 linux=$2 scale=$3 shots=${4:-$XVFB_WORK/shots}
 case "$scale" in
@@ -79,20 +79,7 @@ unset QT_QPA_PLATFORM
 WINEPREFIX=$("$here/../../packaging/windows/wine-prefix" --dpi "$dpi")
 export WINEPREFIX
 trap 'wineserver -k 2>/dev/null || true; xvfb_cleanup' EXIT
-"$here/../../packaging/windows/wine-run" reg delete 'HKCU\Software\ichiji-henkan' /f >/dev/null 2>&1 || true
-ICHIJI_PRINT_CAPTIONS=1 "$here/../../packaging/windows/wine-run" "$exe" >"$XVFB_WORK/app.log" 2>&1 &
-APP_PID=$!
-WIN=""
-for _ in $(seq 600); do
-  WIN=$(xdotool search --onlyvisible --name "一次変換" 2>/dev/null | head -n1 || true)
-  [ -n "$WIN" ] && break
-  kill -0 "$APP_PID" 2>/dev/null || fail "the Windows program ended early: $(cat "$XVFB_WORK/app.log")"
-  sleep 0.05
-done
-[ -n "$WIN" ] || fail "no window of the Windows program appeared"
-eval "$(xdotool getwindowgeometry --shell "$WIN")"
-WIN_X=$X WIN_Y=$Y
-wait_pixel "$(scaled 24)" "$(scaled 21)" c0c0c0
+ICHIJI_PRINT_CAPTIONS=1 wine_app_start "$exe"
 # The window's outer size as the program has it from Windows (with no window
 # manager, X shows only the client area inside Windows' frame).
 report_settled "$shots/captions-$scale-start.txt"

@@ -8,7 +8,7 @@
 # SHOTS_DIR keeps the screenshots (to look at them, and when the test fails).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../xvfb/lib.sh"
+. "$here/lib.sh"
 exe=$1 linux=$2 shots=${3:-$XVFB_WORK/shots}
 mkdir -p "$shots"
 xvfb_start
@@ -60,23 +60,8 @@ app_wait_exit
 # The Windows program. Qt there has its own platform; the window's place
 # varies from run to run, so it is read, not assumed.
 unset QT_QPA_PLATFORM
-# The program keeps its zoom in the registry of the Wine prefix: start from none.
-"$here/../../packaging/windows/wine-run" reg delete 'HKCU\Software\ichiji-henkan' /f >/dev/null 2>&1 || true
-started=$(date +%s%N)
-"$here/../../packaging/windows/wine-run" "$exe" >"$XVFB_WORK/app.log" 2>&1 &
-APP_PID=$!
-WIN=""
-for _ in $(seq 600); do
-  WIN=$(xdotool search --onlyvisible --name "一次変換" 2>/dev/null | head -n1 || true)
-  [ -n "$WIN" ] && break
-  kill -0 "$APP_PID" 2>/dev/null || fail "the Windows program ended early: $(cat "$XVFB_WORK/app.log")"
-  sleep 0.05
-done
-[ -n "$WIN" ] || fail "no window of the Windows program appeared"
-eval "$(xdotool getwindowgeometry --shell "$WIN")"
-WIN_X=$X WIN_Y=$Y
-wait_pixel 24 21 c0c0c0
-echo "wine: window painted $(( ($(date +%s%N) - started) / 1000000 )) ms after the start"
+wine_app_start "$exe"
+echo "wine: window painted $(( ($(date +%s%N) - WINE_STARTED) / 1000000 )) ms after the start"
 enter_rotation
 for _ in $(seq 100); do
   sleep 0.1

@@ -54,18 +54,19 @@ xvfb_start() {
 }
 
 # Starts the program (BINARY [ARGUMENT...]) and waits for its window; sets
-# WIN, WIN_X, WIN_Y.
+# WIN, WIN_X, WIN_Y. APP_WAIT_STEPS: how many steps of 50 ms the window may
+# take (200 unless set); APP_WHAT: what a failure calls the program.
 app_start() {
   "$@" >"$XVFB_WORK/app.log" 2>&1 &
   APP_PID=$!
   WIN=""
-  for _ in $(seq 200); do
+  for _ in $(seq "${APP_WAIT_STEPS:-200}"); do
     WIN=$(xdotool search --onlyvisible --name "一次変換" 2>/dev/null | head -n1 || true)
     [ -n "$WIN" ] && break
-    kill -0 "$APP_PID" 2>/dev/null || fail "program ended early: $(cat "$XVFB_WORK/app.log")"
+    kill -0 "$APP_PID" 2>/dev/null || fail "${APP_WHAT:-program} ended early: $(cat "$XVFB_WORK/app.log")"
     sleep 0.05
   done
-  [ -n "$WIN" ] || fail "no window appeared"
+  [ -n "$WIN" ] || fail "no window ${APP_WHAT:+of $APP_WHAT }appeared"
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   WIN_X=$X
   WIN_Y=$Y
