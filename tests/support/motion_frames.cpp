@@ -1,8 +1,8 @@
-// Saves frames of the motion as the program draws them, for the README's
-// strip: the real window on the offscreen platform, the matrix entered by
-// clicks on its keypad, the motion started as "P" starts it, and its clock
-// stepped to each frame's time. The transformed view of each frame is
-// written as OUT_DIR/frame-K.png.
+// Saves frames of the motion as the program draws them, for the strips of
+// docs/design/motion.md and the guides: the real window on the offscreen
+// platform, the matrix entered by clicks on its keypad, the motion started as
+// "P" starts it, and its clock stepped to each frame's time. The transformed
+// view of each frame is written as OUT_DIR/frame-K.png.
 //
 // Usage: motion_frames OUT_DIR FRAMES "KEYS"   (keys as the keypad's
 // captions, space-separated, starting at the matrix's "a=", e.g.
