@@ -50,6 +50,16 @@ std::array<std::string, 4> Board::MatrixTexts() const {
     return {Labels[4], Labels[5], Labels[6], Labels[7]};
 }
 
+std::array<std::string, 4> Board::CommittedCurveTexts() const {
+    const std::array<std::string, kTargets>& l = InpChu && Last ? Last->Labels : Labels;
+    return {l[0], l[1], l[2], l[3]};
+}
+
+std::array<std::string, 4> Board::CommittedMatrixTexts() const {
+    const std::array<std::string, kTargets>& l = InpChu && Last ? Last->Labels : Labels;
+    return {l[4], l[5], l[6], l[7]};
+}
+
 std::vector<std::array<std::string, 2>> Board::PointTexts() const {
     std::vector<std::array<std::string, 2>> out;
     for (const PlacedPoint& p : Points) out.push_back({p.X, p.Y});

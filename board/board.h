@@ -91,8 +91,13 @@ struct Board {
     float& Value(std::size_t index);
     float Value(std::size_t index) const;
     Gyoretsu Matrix() const { return {Seibun11, Seibun12, Seibun21, Seibun22}; }
+    // The texts as the labels show them (an entry in progress among them).
     std::array<std::string, 4> CurveTexts() const;
     std::array<std::string, 4> MatrixTexts() const;
+    // The texts the values were stored from: while an entry is in progress,
+    // those the last step left, since what is typed is no value yet.
+    std::array<std::string, 4> CommittedCurveTexts() const;
+    std::array<std::string, 4> CommittedMatrixTexts() const;
     std::vector<std::array<std::string, 2>> PointTexts() const;
     // The index of the selected target, or none.
     std::optional<std::size_t> Target() const;

@@ -21,6 +21,8 @@
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/textwindow.h"
 #include "algebra/transform_facts.h"
+#include "app/pointer/view_pointer.h"
+#include "plane/mapping.h"
 #include "plane/grid.h"
 #include "plane/invariant_lines.h"
 #include "plane/repaint.h"
@@ -50,6 +52,12 @@ protected:
             {f.LblKeisuA->Text(), f.LblKeisuB->Text(), f.LblKeisuC->Text(), f.LblKeisuD->Text()},
             {f.LblSeibun11->Text(), f.LblSeibun12->Text(), f.LblSeibun21->Text(),
              f.LblSeibun22->Text()});
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : static_cast<QWidget*>(form),
+                        key, mods);
     }
 
     // The reflection in y = x, entered on the keypad.
@@ -473,6 +481,29 @@ TEST(FactsDetailsWindow, ClosingTheMainWindowEndsTheLoopWhileTheDetailsAreOpen) 
 // Random clicks on the keypad, the targets, the figure boxes, 不変直線 and
 // 詳しく…: after every commit the line and the details hold the facts of the
 // committed texts, the lines drawn are the facts' own, and nothing is lost.
+// A key typed is no value yet: what else redraws the facts meanwhile (a
+// point put down, the points cleared) and a picture's description still
+// speak of the committed matrix, not of the text being typed.
+TEST_F(FactsWindow, WhileAnEntryIsTypedThePointsAndPicturesSpeakOfTheCommittedMatrix) {
+    EnterReflection();
+    const std::string reflection = Expected().SummaryLine();
+    Type("T5 Cos 3");  // (Cos3, 1; 1, 0) on the labels, (0, 1; 1, 0) stored
+    ASSERT_EQ(form->LblSeibun11->Text(), "Cos3");
+    const TPoint at = PixelPoint(*form->PaintBox1, form->st.ZahyoHaba, 2, 1);
+    const QPointF device(at.X, at.Y);
+    form->Pointer->Press(form->PaintBox1, device);
+    form->Pointer->Release(device, false);
+    ASSERT_EQ(form->Board().Points.size(), 1u) << "the click put a point down";
+    EXPECT_EQ(Line().substr(0, reflection.size()), reflection);
+    EXPECT_TRUE(Has(Line(), "P(2, 1) → P′(1, 2)")) << Line();
+    EXPECT_EQ(form->PictureDescription(true).toStdString(), "変換後の平面。行列 (0, 1; 1, 0)");
+    Key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);  // 「点をすべて消す」
+    ASSERT_TRUE(form->Board().Points.empty());
+    EXPECT_EQ(Line(), reflection);
+    Key(Qt::Key_Escape);  // CLR empties the label; the stored value stays
+    EXPECT_EQ(form->PictureDescription(true).toStdString(), "変換後の平面。行列 (0, 1; 1, 0)");
+}
+
 TEST_F(FactsWindow, MonkeyClicksKeepTheFactsOfTheCommittedTexts) {
     F& f = *form;
     std::vector<QWidget*> controls = {f.Btn00, f.Btn01, f.Btn02, f.Btn03, f.Btn04, f.Btn05,

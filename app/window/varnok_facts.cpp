@@ -74,8 +74,9 @@ void TVarnok_Form::PlaceFactsControls(double zoom) {
 }
 
 void TVarnok_Form::ShowFacts() {
-    const std::array<std::string, 4> curve = board_.CurveTexts();
-    const std::array<std::string, 4> matrix = board_.MatrixTexts();
+    // Of the stored values: a key typed is not yet part of the matrix.
+    const std::array<std::string, 4> curve = board_.CommittedCurveTexts();
+    const std::array<std::string, 4> matrix = board_.CommittedMatrixTexts();
     // With a chain: its steps, their product and the product's facts.
     TransformFacts facts;
     std::string line;

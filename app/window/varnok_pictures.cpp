@@ -96,16 +96,17 @@ std::string TVarnok_Form::PictureSvg(bool transformedOnly) {
 }
 
 QString TVarnok_Form::PictureDescription(bool transformedOnly) const {
-    // The matrix as the teacher entered it, from its labels, after the
-    // earlier steps of a chain.
+    // The matrix as the teacher entered it (not a key typed since), after
+    // the earlier steps of a chain.
     QString matrix;
     for (const ChainStep& step : board_.Chain.Earlier())
         matrix += QStringLiteral("行列 (%1, %2; %3, %4) のあとに")
                       .arg(QString::fromStdString(step.Texts[0]), QString::fromStdString(step.Texts[1]),
                            QString::fromStdString(step.Texts[2]), QString::fromStdString(step.Texts[3]));
+    const std::array<std::string, 4> texts = board_.CommittedMatrixTexts();
     matrix += QStringLiteral("行列 (%1, %2; %3, %4)")
-                  .arg(LblSeibun11->Caption(), LblSeibun12->Caption(), LblSeibun21->Caption(),
-                       LblSeibun22->Caption());
+                  .arg(QString::fromStdString(texts[0]), QString::fromStdString(texts[1]),
+                       QString::fromStdString(texts[2]), QString::fromStdString(texts[3]));
     return (transformedOnly ? QStringLiteral("変換後の平面。") : QStringLiteral("変換元（左）と変換後（右）の平面。")) +
            matrix;
 }

@@ -12,9 +12,15 @@ WindowSnapshot TVarnok_Form::Snapshot(bool sceneStep) const {
 
 void TVarnok_Form::RecordStep(bool sceneStep) {
     if (!RecordingSteps) return;
-    // What an entry given up from now on goes back to.
-    board_.Last = board::Board::Committed{board_.Labels, board_.Mirrors, board_.TaisyoNo};
-    History.Record(Snapshot(sceneStep));
+    // What an entry given up from now on goes back to. A step taken while
+    // an entry is typed (a point put down) keeps the committed texts: what
+    // is typed is no value yet, and undo must not bring it back as one.
+    if (!board_.InpChu || !board_.Last)
+        board_.Last = board::Board::Committed{board_.Labels, board_.Mirrors, board_.TaisyoNo};
+    WindowSnapshot step = Snapshot(sceneStep);
+    step.Board.Labels = board_.Last->Labels;
+    step.Board.Mirrors = board_.Last->Mirrors;
+    History.Record(std::move(step));
 }
 
 void TVarnok_Form::RestoreSnapshot(const WindowSnapshot& s, bool withScene) {
