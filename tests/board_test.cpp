@@ -86,8 +86,9 @@ TEST(BoardEntry, TheKeypadRefusesSinAndCosOnACurveAndTheBarAsTheFirstKeyChanging
         EXPECT_EQ(b.Labels[t], typed + c.key);
         EXPECT_EQ(b.InpKey, c.key);
         EXPECT_TRUE(b.InpChu);
-        if (t >= board::kFirstMatrixTarget)
+        if (t >= board::kFirstMatrixTarget) {
             EXPECT_EQ(b.Mirrors[t - board::kFirstMatrixTarget], b.Labels[t]);
+        }
     }
 }
 
@@ -218,8 +219,9 @@ TEST(BoardEntry, BackspaceTakesBackNamedKeysWhole) {
             ASSERT_TRUE(b.CanTakeBackKey());
             b.TakeBackKey();
             EXPECT_EQ(b.Labels[t], expected);
-            if (t >= board::kFirstMatrixTarget)
+            if (t >= board::kFirstMatrixTarget) {
                 EXPECT_EQ(b.Mirrors[t - board::kFirstMatrixTarget], expected);
+            }
         }
         EXPECT_FALSE(b.CanTakeBackKey()) << "nothing left";
         const Board emptied = b;
@@ -342,7 +344,9 @@ void ExpectBoardOfScene(const Board& b, const lesson::Scene& s) {
         const float value = AtaiHyoka(text);
         EXPECT_EQ(Bits(b.Value(i)), Bits(value)) << "target " << i + 1;
         EXPECT_EQ(b.Labels[i], value == 0 ? "0" : text) << "target " << i + 1;
-        if (matrix) EXPECT_EQ(b.Mirrors[i - board::kFirstMatrixTarget], b.Labels[i]);
+        if (matrix) {
+            EXPECT_EQ(b.Mirrors[i - board::kFirstMatrixTarget], b.Labels[i]);
+        }
     }
     EXPECT_EQ(b.Equation, SikiHyojiText({b.KeisuA, b.KeisuB, b.KeisuC, b.KeisuD}, b.CurveTexts()));
     EXPECT_EQ(b.TaisyoNo, 1);
@@ -384,7 +388,8 @@ TEST(BoardScene, EveryExampleSceneIsTypedInAndWrittenBackAsItWas) {
 
 TEST(BoardScene, ASceneWithPointsAChainAndABarFirstComesBackWhole) {
     lesson::Scene s;
-    s.curve = {"／2", "-0", "3√2／2", "-1"};  // a bar first, and a −0
+    // A bar first (which gives no number: 0) and a −0.
+    s.curve = {"／2", "-0", "3√2／2", "-1"};
     s.matrix = {"Cos60", "-Sin60", "Sin60", "Cos60"};
     s.figures = {true, false, true, false};
     s.invariant = true;
@@ -392,16 +397,25 @@ TEST(BoardScene, ASceneWithPointsAChainAndABarFirstComesBackWhole) {
     s.chain = {{"0", "1", "1", "0"}, {"2", "0", "-0", "1／2"}};
     const Board b = board::FromScene(s);
     ExpectBoardOfScene(b, s);
+    EXPECT_EQ(b.Labels[0], "0");
     EXPECT_EQ(b.Labels[1], "0");
     EXPECT_EQ(b.Chain.Earlier()[1].Texts[2], "0");
     std::string why;
     const std::optional<lesson::Scene> back = board::ToScene(b, &why);
     ASSERT_TRUE(back) << why;
     lesson::Scene expected = s;
-    expected.curve[1] = "0";     // a −0 is written 0
+    expected.curve[0] = "0";
+    expected.curve[1] = "0";  // a −0 is written 0
     expected.chain[1][2] = "0";
     EXPECT_EQ(*back, expected);
-    EXPECT_TRUE(SameBoard(board::FromScene(*back), b));
+    // The −0 typed is kept as the value until the scene is written; read
+    // back it is a plain 0, and from there on the trip is exact.
+    const Board again = board::FromScene(*back);
+    EXPECT_TRUE(again == b);
+    const std::optional<lesson::Scene> twice = board::ToScene(again, &why);
+    ASSERT_TRUE(twice) << why;
+    EXPECT_EQ(*twice, expected);
+    EXPECT_TRUE(SameBoard(board::FromScene(*twice), again));
 }
 
 TEST(BoardScene, AnEntryInProgressIsNoPartOfTheScene) {
@@ -501,12 +515,8 @@ TEST(BoardChain, ContinueAndStopGiveUpAnEntryInProgressForTheLastStepsTexts) {
             b.SelectTarget(7);
             MarkStep(b);  // the step left target 7 selected
             const Board::Committed last = *b.Last;
-            b.DropEntry();
-            b.InpSinki = false;
-            b.TaisyoNo = target;
-            b.InpChu = true;
-            b.Labels[static_cast<std::size_t>(target - 1)] = "9";
-            if (target >= 5) b.Mirrors[static_cast<std::size_t>(target - 5)] = "9";
+            b.SelectTarget(target);
+            Type(b, {"9"});
             ASSERT_TRUE(stop ? b.StopChain() : b.ContinueChain());
             EXPECT_FALSE(b.InpChu);
             EXPECT_TRUE(b.InpSinki);
@@ -532,11 +542,11 @@ TEST(BoardChain, StopDropsTheEarlierStepsAndWithoutThemIsRefused) {
     EXPECT_TRUE(SameBoard(b, plain));
     b.SetMatrixTexts({"2", "0", "0", "2"});
     ASSERT_TRUE(b.ContinueChain());
-    b.SetMatrixTexts({"1", "／2", "0", "-1"});
+    b.SetMatrixTexts({"1", "1／2", "0", "-1"});
     ASSERT_TRUE(b.StopChain());
     EXPECT_TRUE(b.Chain.Empty());
-    EXPECT_EQ(b.MatrixTexts(), (Texts4{"1", "／2", "0", "-1"}));
-    EXPECT_EQ(Bits(b.Seibun12), Bits(AtaiHyoka("／2")));
+    EXPECT_EQ(b.MatrixTexts(), (Texts4{"1", "1／2", "0", "-1"}));
+    EXPECT_EQ(Bits(b.Seibun12), Bits(0.5f));
 }
 
 // ---- undo and redo ---------------------------------------------------------
