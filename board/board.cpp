@@ -10,8 +10,6 @@ namespace board {
 
 namespace {
 
-constexpr std::size_t kCurveTargets = kFirstMatrixTarget;
-
 bool IsMatrix(std::size_t index) { return index >= kFirstMatrixTarget; }
 
 // The length in bytes of the last key in an entry text: the named keys and
