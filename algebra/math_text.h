@@ -1,0 +1,66 @@
+#pragma once
+// A piece of mathematics as a teacher writes it on the board: the small
+// vocabulary the working needs (rows of symbols, numbers and variables,
+// stacked fractions, roots with their bar, raised powers, matrices and column
+// vectors in parentheses, Japanese text between them). The working builds
+// it (algebra/working.h), the typesetter lays it out on a canvas
+// (plane/math_layout.h), and it is also written as plain text (tests, the
+// facts' style) and as MathML (the page's copy for screen readers). Plain C++.
+#include <string>
+#include <vector>
+
+namespace math {
+
+struct Node {
+    enum class Kind {
+        Row,       // children side by side
+        Text,      // words, in the program's Mincho face: 「≠ 0 だから」
+        Symbol,    // an operator or a bracket as it stands: "+", "−", "=", "·", "±", "(", ")"
+        Number,    // digits, upright: "2", "12"
+        Variable,  // a letter in italics: "x", "y", "λ", "t", "i" (the imaginary unit), "E", "O"
+        Fraction,  // children: numerator, denominator; stacked
+        Root,      // children: the radicand; √ with its bar over it
+        Power,     // children: base, exponent; the exponent raised
+        Prime,     // children: base; x′
+        Matrix,    // children: rows × cols entries, row by row, in parentheses
+    };
+    Kind kind = Kind::Row;
+    std::string text;  // Text, Symbol, Number, Variable
+    std::vector<Node> children;
+    int rows = 0, cols = 0;  // Matrix
+
+    bool operator==(const Node&) const = default;
+};
+
+// Builders, so that the working reads as the mathematics it writes.
+inline Node Row(std::vector<Node> items) { return {Node::Kind::Row, {}, std::move(items)}; }
+inline Node Text(std::string s) { return {Node::Kind::Text, std::move(s), {}}; }
+inline Node Sym(std::string s) { return {Node::Kind::Symbol, std::move(s), {}}; }
+inline Node Num(std::string digits) { return {Node::Kind::Number, std::move(digits), {}}; }
+inline Node Var(std::string name) { return {Node::Kind::Variable, std::move(name), {}}; }
+inline Node Frac(Node numerator, Node denominator) {
+    return {Node::Kind::Fraction, {}, {std::move(numerator), std::move(denominator)}};
+}
+inline Node Sqrt(Node radicand) { return {Node::Kind::Root, {}, {std::move(radicand)}}; }
+inline Node Pow(Node base, Node exponent) {
+    return {Node::Kind::Power, {}, {std::move(base), std::move(exponent)}};
+}
+inline Node Primed(Node base) { return {Node::Kind::Prime, {}, {std::move(base)}}; }
+// Entries row by row; a column vector is a matrix of one column.
+inline Node Mat(int rows, int cols, std::vector<Node> entries) {
+    Node n{Node::Kind::Matrix, {}, std::move(entries)};
+    n.rows = rows;
+    n.cols = cols;
+    return n;
+}
+
+// One line of plain text, as the facts write: fractions as «a／b» with
+// parentheses where a part is more than one term, roots as «√3» or
+// «√(9+8√2)», powers as «x^3», matrices as «(a, b; c, d)», column vectors
+// as «(x; y)». Deterministic, for tests and for text that must be one line.
+std::string PlainText(const Node& node);
+
+// Presentation MathML (<math> … </math>) of the node, for screen readers.
+std::string MathML(const Node& node);
+
+}  // namespace math
