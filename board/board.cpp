@@ -10,6 +10,11 @@ namespace board {
 
 namespace {
 
+// A zero as the keypad writes it. (Assigned as a string, not as a literal:
+// g++ 12 at -O3 warns of an overlap that cannot happen when a literal is
+// assigned to a string inside an array.)
+const std::string kZeroText = "0";
+
 bool IsMatrix(std::size_t index) { return index >= kFirstMatrixTarget; }
 
 // The length in bytes of the last key in an entry text: the named keys and
@@ -105,10 +110,10 @@ bool Board::Commit() {
     const std::optional<std::size_t> t = Target();
     if (!t) return false;
     std::string& text = Labels[*t];
-    if (text.empty()) text = "0";
+    if (text.empty()) text = kZeroText;
     const float value = AtaiHyoka(text);
     Value(*t) = value;
-    if (value == 0) text = "0";  // -0 too
+    if (value == 0) text = kZeroText;  // -0 too
     if (IsMatrix(*t)) Mirrors[*t - kFirstMatrixTarget] = text;
     if (!IsMatrix(*t)) Equation = SikiHyojiText({KeisuA, KeisuB, KeisuC, KeisuD}, CurveTexts());
     SelectTarget(TaisyoNo % static_cast<int>(kTargets) + 1);
@@ -143,10 +148,10 @@ void Board::DropEntry() {
 void Board::SetMatrixTexts(const std::array<std::string, 4>& texts) {
     for (std::size_t k = 0; k < 4; ++k) {
         std::string& text = Labels[kFirstMatrixTarget + k];
-        text = texts[k].empty() ? "0" : texts[k];
+        text = texts[k].empty() ? kZeroText : texts[k];
         const float value = AtaiHyoka(text);
         Value(kFirstMatrixTarget + k) = value;
-        if (value == 0) text = "0";  // -0 too
+        if (value == 0) text = kZeroText;  // -0 too
         Mirrors[k] = text;
     }
 }
