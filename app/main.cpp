@@ -36,9 +36,10 @@ int main(int argc, char** argv) {
     // shows its controls to nothing else).
     if (qEnvironmentVariableIsSet("ICHIJI_PRINT_CAPTIONS")) PrintCaptionExtentsAfterPaints(*Varnok_Form);
 #ifdef Q_OS_WASM
-    FollowPageSize(*Varnok_Form);
-    InstallPageProbe(*Varnok_Form);
-    OpenPageAddress(*Varnok_Form);
+    SetPageHost(Varnok_Form->ForPage());
+    FollowPageSize(CurrentPageHost());
+    InstallPageProbe(CurrentPageHost());
+    OpenPageAddress(CurrentPageHost());
 #endif
     const int status = Application.Run();
     Application.DestroyForms();  // while Qt is still up

@@ -17,7 +17,9 @@
 #include "app/toolkit/event.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
-#include "app/window/varnok_form.h"
+#include "app/toolkit/paintbox.h"
+#include "app/web/page_host.h"
+#include "app/window/varnok_lesson.h"
 #include "app/window/varnok_lesson.h"
 #include "lesson/lesson.h"
 #include "lesson/scene_link.h"
@@ -66,10 +68,10 @@ QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_c
 
 class PageAddressOpener final : public QObject {
 public:
-    explicit PageAddressOpener(TVarnok_Form& form) : QObject(&form), form_(form) {
+    explicit PageAddressOpener(const PageHost& host) : QObject(host.window), host_(host) {
         // After the activation reset, which comes before the views' first
         // paint and would wipe a scene applied earlier.
-        form.PaintBox2->installEventFilter(this);
+        host.transformedView->installEventFilter(this);
         ichiji_watch_fragment();
     }
 
@@ -89,7 +91,7 @@ public:
                 return;
             case lesson::PageRequest::Kind::Scene:
                 // As a link given to the desktop program: one step of undo.
-                OpenSceneLink(form_, Location(true));
+                host_.openLink(Location(true));
                 return;
             case lesson::PageRequest::Kind::Lesson:
                 FetchLesson(Utf8(request.lessonName), request.sceneNumber);
@@ -137,21 +139,20 @@ public:
         auto open = std::make_shared<OpenLesson>();
         open->Path = path;
         open->Doc = *read.lesson;
-        form_.Lesson = std::move(open);
-        form_.GoToScene(sceneNumber_ - 1);
+        host_.openLesson(std::move(open), sceneNumber_ - 1);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint && !started_) {
             started_ = true;
-            QTimer::singleShot(0, this, [this] { RunGuarded([this](TObject*) { Open(); }, &form_); });
+            QTimer::singleShot(0, this, [this] { RunGuarded([this](TObject*) { Open(); }, host_.window); });
         }
         return false;
     }
 
 private:
-    void Refuse(const QString& text) { ShowMessage(&form_, text); }
+    void Refuse(const QString& text) { ShowMessage(host_.window, text); }
 
     void FetchLesson(const QString& name, int sceneNumber) {
         lessonName_ = name;
@@ -163,7 +164,7 @@ private:
         ichiji_fetch_lesson(address.constData(), static_cast<int>(lesson::kMaxBytes) + 1, request_);
     }
 
-    TVarnok_Form& form_;
+    PageHost host_;
     bool started_ = false;
     int request_ = 0;
     QString lessonName_;
@@ -176,17 +177,19 @@ PageAddressOpener* PageAddressOpener::instance = nullptr;
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_page_address_changed() {
     // Before the window is up the first look at the address will see it.
-    if (!PageAddressOpener::instance || !PageAddressOpener::instance->Started() || !Varnok_Form) return;
-    RunGuarded([](TObject*) { PageAddressOpener::instance->Open(); }, Varnok_Form);
+    QWidget* window = CurrentPageHost().window;
+    if (!PageAddressOpener::instance || !PageAddressOpener::instance->Started() || !window) return;
+    RunGuarded([](TObject*) { PageAddressOpener::instance->Open(); }, window);
 }
 
 // data comes from ichiji_alloc and is given over to the program.
 extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_page_lesson(int request, int status, char* data, int size) {
     const QByteArray bytes(data, std::clamp(size, 0, static_cast<int>(lesson::kMaxBytes) + 1));
     std::free(data);
-    if (!PageAddressOpener::instance || !Varnok_Form) return;
+    QWidget* window = CurrentPageHost().window;
+    if (!PageAddressOpener::instance || !window) return;
     RunGuarded([&](TObject*) { PageAddressOpener::instance->LessonArrived(request, status, bytes); },
-               Varnok_Form);
+               window);
 }
 
-void OpenPageAddress(TVarnok_Form& form) { PageAddressOpener::instance = new PageAddressOpener(form); }
+void OpenPageAddress(const PageHost& host) { PageAddressOpener::instance = new PageAddressOpener(host); }

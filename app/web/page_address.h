@@ -6,6 +6,6 @@
 // asks for nothing changes nothing; one that cannot be opened gets a message
 // saying what is wrong, and the window stays as it was.
 
-class TVarnok_Form;
+#include "app/web/page_host.h"
 
-void OpenPageAddress(TVarnok_Form& form);
+void OpenPageAddress(const PageHost& host);

@@ -14,7 +14,7 @@
 #include "app/toolkit/event.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
-#include "app/window/varnok_form.h"
+#include "app/web/page_host.h"
 #include "lesson/lesson.h"
 
 namespace {
@@ -33,17 +33,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_dropped_file(char* name, int nameSiz
     std::free(name);
     std::free(data);
     // While a message box is open the window takes no drop, as on the desktop.
-    if (!Varnok_Form || QApplication::activeModalWidget()) return;
+    const PageHost& host = CurrentPageHost();
+    if (!host.window || QApplication::activeModalWidget()) return;
     RunGuarded(
         [&](TObject*) {
             QString why;
             const QString path = KeepUploadedFile(fileName, content, &why);
             if (path.isEmpty()) {
-                ShowMessage(Varnok_Form,
+                ShowMessage(host.window,
                             QStringLiteral("「%1」は授業ファイルとして開けません。\n%2").arg(fileName, why));
                 return;
             }
-            Varnok_Form->DropFiles(QStringList{path});
+            host.dropFiles(QStringList{path});
         },
-        Varnok_Form);
+        host.window);
 }

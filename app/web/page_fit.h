@@ -5,6 +5,6 @@
 // exactly, and it follows again whenever the page resizes the canvas (a
 // tablet turned, a browser window made smaller).
 
-class TVarnok_Form;
+#include "app/web/page_host.h"
 
-void FollowPageSize(TVarnok_Form& form);
+void FollowPageSize(const PageHost& host);

@@ -17,14 +17,14 @@
 
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/font.h"
-#include "app/window/varnok_form.h"
+#include "app/toolkit/paintbox.h"
 #include "app/web/page_mirror.h"
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
 #endif
 
-double MedianPassMilliseconds(TVarnok_Form& form, int runs) {
+double MedianPassMilliseconds(const PageHost& host, int runs) {
     // Each sample is the mean of a few passes: a browser's clock ticks in
     // steps of 0.1 ms, not much below one pass there.
     constexpr int kPassesPerSample = 8;
@@ -32,7 +32,7 @@ double MedianPassMilliseconds(TVarnok_Form& form, int runs) {
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;
         clock.start();
-        for (int k = 0; k < kPassesPerSample; ++k) form.PaintBoxPaint(nullptr);
+        for (int k = 0; k < kPassesPerSample; ++k) host.repaint();
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6 / kPassesPerSample);
     }
     std::sort(times.begin(), times.end());
@@ -54,17 +54,17 @@ void SendToPage(const QByteArray& tree) { ichiji_send_mirror(tree.constData()); 
 
 class FirstFrameProbe final : public QObject {
 public:
-    FirstFrameProbe(TVarnok_Form& form, bool quitAfterTiming)
-        : QObject(&form), form_(form), quit_(quitAfterTiming) {
-        form.PaintBox1->installEventFilter(this);
-        form.PaintBox2->installEventFilter(this);
+    FirstFrameProbe(const PageHost& host, bool quitAfterTiming)
+        : QObject(host.window), host_(host), quit_(quitAfterTiming) {
+        host.sourceView->installEventFilter(this);
+        host.transformedView->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Paint || done_) return false;
-        if (o == form_.PaintBox1) seen1_ = true;
-        if (o == form_.PaintBox2) seen2_ = true;
+        if (o == host_.sourceView) seen1_ = true;
+        if (o == host_.transformedView) seen2_ = true;
         if (seen1_ && seen2_) {
             done_ = true;
             // After these paint events have reached the screen.
@@ -82,26 +82,26 @@ private:
             if (typeof window !== 'undefined' && window.ichijiFirstFrame) window.ichijiFirstFrame();
         });
         // After the first frame, so that it costs the first frame nothing.
-        Mirror = new PageMirror(form_, form_.LblFacts, SendToPage, this);
+        Mirror = new PageMirror(*host_.window, host_.factsLine, SendToPage, this);
         Mirror->Start();
 #endif
         // The pass timed once the page has what it needs; the views are
         // drawn again with the same state, so nothing changes on screen.
         QTimer::singleShot(200, this, [this] {
-            std::printf("ichiji: pass-ms %.3f\n", MedianPassMilliseconds(form_, 31));
+            std::printf("ichiji: pass-ms %.3f\n", MedianPassMilliseconds(host_, 31));
             std::fflush(stdout);
             if (quit_) QCoreApplication::quit();
         });
     }
 
-    TVarnok_Form& form_;
+    PageHost host_;
     bool quit_;
     bool seen1_ = false, seen2_ = false, done_ = false;
 };
 
 }  // namespace
 
-void PrintWindowTexts(const TVarnok_Form& form) {
+void PrintWindowTexts(const QWidget& form) {
     std::printf("ichiji: text\twindow\t%s\n", qPrintable(form.windowTitle()));
     for (const QWidget* w : form.findChildren<QWidget*>()) {
         if (const auto* menu = qobject_cast<const QMenu*>(w)) {
@@ -143,7 +143,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_whole_face(char* data, int size) {
 // The page's tests read the window's texts here, as the desktop's side of
 // those tests prints them.
 extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_print_texts() {
-    if (Varnok_Form) PrintWindowTexts(*Varnok_Form);
+    if (const QWidget* window = CurrentPageHost().window) PrintWindowTexts(*window);
 }
 
 // A button or check box of the page's copy of the window pressed (by a
@@ -154,6 +154,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ichiji_mirror_press(unsigned id) {
 }
 #endif
 
-void InstallPageProbe(TVarnok_Form& form, bool quitAfterTiming) {
-    new FirstFrameProbe(form, quitAfterTiming);
+void InstallPageProbe(const PageHost& host, bool quitAfterTiming) {
+    new FirstFrameProbe(host, quitAfterTiming);
 }

@@ -4,13 +4,14 @@
 // repaint pass takes there. The same timing runs on the desktop
 // (tests/web/pass_timing_program.cpp) so the two can be compared in one run.
 
-class TVarnok_Form;
+#include "app/web/page_host.h"
 
+class QWidget;
 
 // The time of one repaint pass (both views whole, the state as it stands),
 // in milliseconds: the median of `runs` samples, each the mean of a few
 // passes.
-double MedianPassMilliseconds(TVarnok_Form& form, int runs);
+double MedianPassMilliseconds(const PageHost& host, int runs);
 
 // Watches the two views; once both have been painted, prints
 // "ichiji: first-frame" and the pass timing ("ichiji: pass-ms <median>"),
@@ -18,10 +19,10 @@ double MedianPassMilliseconds(TVarnok_Form& form, int runs);
 // loads the whole faces, and from then on keeps the page's copy of the
 // window for screen readers in step (app/web/page_mirror.h). With quitAfterTiming the program ends after the
 // timing (the desktop's side of the comparison).
-void InstallPageProbe(TVarnok_Form& form, bool quitAfterTiming = false);
+void InstallPageProbe(const PageHost& host, bool quitAfterTiming = false);
 
 // One line per control with a caption ("ichiji: text<TAB>name<TAB>text"),
 // then "ichiji: texts-end": in the browser the page's tests read the
 // window's texts so, and the desktop's side of those tests prints the same
 // lines.
-void PrintWindowTexts(const TVarnok_Form& form);
+void PrintWindowTexts(const QWidget& window);

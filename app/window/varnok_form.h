@@ -33,6 +33,7 @@ struct BuhinChecked;
 class TElidedLabel;
 class TTextWindow;
 class ViewPointer;
+struct PageHost;
 
 // The main window: the two plane views, the 57 controls, and the board they
 // show (board/board.h): every label, the matrix display, the equation, the
@@ -207,10 +208,6 @@ public:
     // The matrix entries as the board holds them (11, 12, 21, 22).
     std::array<std::string, 4> MatrixTexts() const { return board_.MatrixTexts(); }
 
-    // The matrix that takes the points to their images on the transformed
-    // view: the shown one (the motion's frame while it plays); with a chain,
-    // the step being entered.
-    Gyoretsu PointImageMatrix() const;
     // What a pointer does on the views: dragged tips, points P, Q, R.
     ViewPointer* Pointer = nullptr;
 
@@ -227,25 +224,13 @@ public:
     // The transformation played as motion (varnok_motion.cpp).
     void PlayMotionClick(TObject* Sender);
     bool MotionPlaying() const;
-    Gyoretsu StateMatrix() const;
-    // The matrix the transformed view shows: the frame's while the motion
-    // plays, the stored one otherwise.
-    Gyoretsu ShownMatrix() const;
-    // The transformed view alone, drawn with m by the repaint pass's half,
-    // and the points' images, drawn with `points`.
-    void DrawTransformedView(const Gyoretsu& m, const Gyoretsu& points);
     // Made on the first play; a child of the window.
     MotionPlayer* Motion = nullptr;
     // Plays the way back: from the matrix (after all steps of a chain) to the
     // identity, the last step first.
     void PlayMotionBackClick(TObject* Sender);
-    // The matrix the transformed view shows when no motion plays: the
-    // product of a chain's steps, or the stored matrix.
-    Gyoretsu DrawnMatrix() const;
     // A chain of transformations (app/chain/chain_controller.h); a child of the window.
     ChainController* ChainPart = nullptr;
-    // The facts of the committed entries, after every commit.
-    void ShowFacts();
     void BtnDetailsClick(TObject* Sender);
     // The invariant lines the views draw: none while the box is off.
     std::span<const InvariantDirection> ShownInvariantLines() const;
@@ -256,7 +241,6 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
     UndoHistory History;
-    bool RecordingSteps = false;  // off until the activation reset is done
 
     // Lesson files (varnok_lesson.cpp).
     // False: refused, with a message (shown from the event loop when deferred).
@@ -267,7 +251,6 @@ public:
     bool CanAddScene() const;
     void AddSceneToLesson();
     bool HasLesson() const;
-    void GoToScene(int index);
     void NextScene();
     void PreviousScene();
     void FirstScene();
@@ -275,7 +258,6 @@ public:
     void ApplyScene(const lesson::Scene& scene);
     // A scene from a link: no lesson open any more, one step of undo.
     void OpenScene(const lesson::Scene& scene);
-    void ShowLessonTitle();
     std::optional<lesson::Scene> SceneOnScreen(QString* why) const;
     std::shared_ptr<OpenLesson> Lesson;
     int SceneNo = 0;
@@ -283,6 +265,9 @@ public:
     // reset (which would otherwise wipe it); or a scene's link, likewise.
     QString StartLesson;
     QString StartLink;
+
+    // What the page's parts are given of the window (varnok_page.cpp).
+    PageHost ForPage();
 
     // Pictures of the views (varnok_pictures.cpp).
     BuhinChecked CheckedFigures() const;
@@ -300,6 +285,26 @@ public:
     void CopyPictureClick();
 
 private:
+    // The stored matrix (the step being entered, with a chain).
+    Gyoretsu StateMatrix() const;
+    // The matrix the transformed view shows: the frame's while the motion
+    // plays, the stored one otherwise.
+    Gyoretsu ShownMatrix() const;
+    // The transformed view alone, drawn with m by the repaint pass's half,
+    // and the points' images, drawn with `points`.
+    void DrawTransformedView(const Gyoretsu& m, const Gyoretsu& points);
+    // The matrix that takes the points to their images on the transformed
+    // view: the shown one (the motion's frame while it plays); with a chain,
+    // the step being entered.
+    Gyoretsu PointImageMatrix() const;
+    // The matrix the transformed view shows when no motion plays: the
+    // product of a chain's steps, or the stored matrix.
+    Gyoretsu DrawnMatrix() const;
+    // The facts of the committed entries, after every commit.
+    void ShowFacts();
+    void GoToScene(int index);
+    void ShowLessonTitle();
+    bool RecordingSteps = false;  // off until the activation reset is done
     static TFont WindowFont();
     void CreateControls();
     void PlaceControls(double zoom);

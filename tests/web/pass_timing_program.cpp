@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     Application.Initialize();
     Application.CreateForm(Varnok_Form);
-    InstallPageProbe(*Varnok_Form, true);
+    InstallPageProbe(Varnok_Form->ForPage(), true);
     const int status = Application.Run();
     Application.DestroyForms();
     return status;
