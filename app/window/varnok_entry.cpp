@@ -218,9 +218,9 @@ void TVarnok_Form::BtnKetteiClick(TObject* Sender) {
     ShowTarget(*t);
     if (*t < board::kFirstMatrixTarget) SikiHyoji();
     (this->*Taisyo[static_cast<std::size_t>(board_.TaisyoNo - 1)].Select)(Sender);
-    ShowFacts();
-    PaintBoxPaint(Sender);
-    RecordStep(false);  // for undo; nothing during the reset or a lesson scene
+    // The facts, both views and the step of undo (none during the reset),
+    // whatever the value: a commit always draws.
+    Changed(board_, *t < board::kFirstMatrixTarget ? board::kCurve : board::kMatrix, Step::Commit);
 }
 
 float TVarnok_Form::AtaiHyoka(const std::string& text) { return ::AtaiHyoka(text); }
