@@ -34,9 +34,9 @@ Class ClassOf(const Node& n) {
     if (n.kind == Node::Kind::Text) return Class::Words;
     if (n.kind != Node::Kind::Symbol) return Class::Ordinary;
     const std::string_view s = n.text;
-    if (Among(s, {"=", "≠", "<", ">", "≤", "≥", "≦", "≧", "⇔", "⇒", "→", "≡", "∈", "∼"}))
+    if (Among(s, {"=", "≠", "<", ">", "≤", "≥", "→"}))
         return Class::Relation;
-    if (Among(s, {"+", "−", "-", "±", "∓", "·", "×"})) return Class::Operator;
+    if (Among(s, {"+", "−", "-", "±", "·", "×"})) return Class::Operator;
     if (Among(s, {"(", "[", "{"})) return Class::Opening;
     if (Among(s, {",", ";", "、"})) return Class::Punctuation;
     return Class::Ordinary;
