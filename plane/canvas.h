@@ -3,10 +3,41 @@
 // on Qt; tests implement it with a recording canvas.
 
 #include <span>
+#include <string_view>
 
 #include "plane/types.h"
 
 enum class TBrushStyle { bsSolid, bsClear };
+
+// The two faces text is drawn in: the program's Mincho (Japanese words) and
+// the serif of numbers, symbols and variables. Each canvas names them as its
+// medium knows them (the toolkit: the desktop faces the application maps to
+// the faces it has; SVG: those names and the substitutes after them).
+enum class TTextFace { Mincho, Serif };
+
+struct TextStyle {
+    TTextFace Face = TTextFace::Mincho;
+    int Size = 16;  // the face's pixel height (its em), in the canvas's pixels
+    bool Italic = false;
+    TColor Color = clBlack;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+// How much room a text takes in a style, in the canvas's pixels: its advance
+// from the pen position and the face's ascent and descent from the baseline
+// (the face's, not the ink's, so that texts of one size share their lines).
+// Qt-free, so that the layout of mathematics can be tested with fixed sizes.
+struct TextExtent {
+    double Advance = 0;
+    double Ascent = 0;
+    double Descent = 0;
+};
+
+class ITextMeasure {
+public:
+    virtual ~ITextMeasure() = default;
+    virtual TextExtent Measure(std::string_view utf8, const TextStyle& style) const = 0;
+};
 
 class ICanvas {
 public:
@@ -28,6 +59,9 @@ public:
     virtual void LineTo(TPoint p) = 0;
     // Closed polygon, outlined with the pen, filled unless the brush is clear.
     virtual void Polygon(std::span<const TPoint> points) = 0;
+    // A text of one line whose baseline starts at `baseline`, in the style's
+    // colour; pen, brush and current position stay as they are.
+    virtual void TextOut(TPoint baseline, std::string_view utf8, const TextStyle& style) = 0;
 };
 
 // What the plane views need of a paint box.

@@ -36,7 +36,7 @@ std::string SvgColor(TColor c) {
 namespace {
 
 // Text from the program goes into elements; escape what XML reserves.
-std::string Escaped(const std::string& text) {
+std::string Escaped(std::string_view text) {
     std::string out;
     for (char ch : text) {
         switch (ch) {
@@ -98,6 +98,25 @@ void SvgView::Polygon(std::span<const VectorPoint> points, TColor color, int wid
 void SvgView::Disc(VectorPoint centre, double diameter, TColor color) {
     body_ += "<circle cx=\"" + SvgNumber(centre.X) + "\" cy=\"" + SvgNumber(centre.Y) +
              "\" r=\"" + SvgNumber(diameter / 2) + "\" fill=\"" + SvgColor(color) + "\"/>\n";
+}
+
+std::string SvgFontFamily(TTextFace face) {
+    // As the application substitutes them on the desktop (app/toolkit/
+    // application.cpp), so that a reader with either set shows the same faces.
+    switch (face) {
+        case TTextFace::Mincho: return "'ＭＳ 明朝', 'IPAPMincho', 'IPAMincho', serif";
+        case TTextFace::Serif: break;
+    }
+    return "'Times New Roman', 'Liberation Serif', serif";
+}
+
+void SvgView::Text(VectorPoint baseline, std::string_view utf8, const TextStyle& style) {
+    // Spaces inside a text (「≠ 0 だから」) are part of it: kept as they are.
+    body_ += "<text x=\"" + SvgNumber(baseline.X) + "\" y=\"" + SvgNumber(baseline.Y) +
+             "\" xml:space=\"preserve\" font-family=\"" + SvgFontFamily(style.Face) +
+             "\" font-size=\"" + std::to_string(style.Size) + "\"";
+    if (style.Italic) body_ += " font-style=\"italic\"";
+    body_ += " fill=\"" + SvgColor(style.Color) + "\">" + Escaped(utf8) + "</text>\n";
 }
 
 std::string SvgDocument(int width, int height, const std::string& title, const std::string& desc,

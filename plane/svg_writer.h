@@ -19,6 +19,7 @@ public:
     void Polygon(std::span<const VectorPoint> points, TColor color, int width,
                  const TColor* fill) override;
     void Disc(VectorPoint centre, double diameter, TColor color) override;
+    void Text(VectorPoint baseline, std::string_view utf8, const TextStyle& style) override;
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -45,3 +46,6 @@ std::string SvgDocument(int width, int height, const std::string& title, const s
 std::string SvgNumber(double v);
 // #rrggbb of a 0x00BBGGRR colour.
 std::string SvgColor(TColor c);
+// The font-family list of a face: the desktop's name first, then the faces
+// the program maps it to, then the generic family.
+std::string SvgFontFamily(TTextFace face);

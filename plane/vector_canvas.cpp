@@ -151,3 +151,17 @@ void VectorCanvas::Polygon(std::span<const TPoint> points) {
         if (Finite(a) && Finite(b) && !(a == b)) Segment(a, b);
     }
 }
+
+void VectorCanvas::TextOut(TPoint baseline, std::string_view utf8, const TextStyle& style) {
+    // After the lines drawn before it, so that the order of the calls stays.
+    Flush();
+    if (!Finite(baseline) || utf8.empty()) return;
+    // Left out when wholly off the view: no character reaches farther than
+    // two of the face's heights above or below its baseline, nor is wider
+    // than two heights (a character is at least one byte of UTF-8).
+    const double reach = 2.0 * style.Size;
+    if (baseline.X > width_ + reach || baseline.Y < -reach || baseline.Y > height_ + reach ||
+        baseline.X + reach * static_cast<double>(utf8.size()) < -reach)
+        return;
+    sink_.Text({baseline.X, baseline.Y}, utf8, style);
+}

@@ -32,6 +32,8 @@ public:
                          const TColor* fill) = 0;
     // A filled disc (the dot of a line of length zero).
     virtual void Disc(VectorPoint centre, double diameter, TColor color) = 0;
+    // A line of text on its baseline, as the canvas was handed it.
+    virtual void Text(VectorPoint baseline, std::string_view utf8, const TextStyle& style) = 0;
 };
 
 class VectorCanvas final : public ICanvas {
@@ -47,6 +49,9 @@ public:
     void MoveTo(TPoint p) override;
     void LineTo(TPoint p) override;
     void Polygon(std::span<const TPoint> points) override;
+    // Text has no pen: its baseline goes on as it is, on the pixels' edges,
+    // where the screen's painter puts it too.
+    void TextOut(TPoint baseline, std::string_view utf8, const TextStyle& style) override;
 
     void SetBrushColor(TColor color) { brushColor_ = color; }
     // Hands on the pending polyline.

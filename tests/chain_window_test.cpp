@@ -477,6 +477,10 @@ public:
         log += "disc " + std::to_string(c.X) + "," + std::to_string(c.Y) + " " + std::to_string(r) +
                " " + std::to_string(color) + "\n";
     }
+    void Text(VectorPoint p, std::string_view utf8, const TextStyle&) override {
+        log += "text " + std::to_string(p.X) + "," + std::to_string(p.Y) + " " + std::string(utf8) +
+               "\n";
+    }
 };
 
 // Pictures (SVG, PDF) come from the same pass: with a chain the first view

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/toolkit/color.h"
+#include "app/toolkit/font.h"
 
 namespace {
 
@@ -504,5 +505,38 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
         for (std::size_t i = 0; i < points.size(); ++i)
             DrawSegment(points[i], points[(i + 1) % points.size()]);
     }
+    Drew();
+}
+
+const TTextMeasure::Kept& TTextMeasure::Find(const TextStyle& style) const {
+    for (const Kept& k : kept_)
+        if (k.Style == style) return k;
+    // A handful of styles at most (two faces, three sizes, italic or not);
+    // a long-lived measure that met many sizes (zoom after zoom) starts again.
+    if (kept_.size() >= 32) kept_.clear();
+    QFont font = ToQFont(style);
+    QFontMetricsF metrics(font);
+    kept_.push_back({style, std::move(font), std::move(metrics)});
+    return kept_.back();
+}
+
+const QFont& TTextMeasure::Font(const TextStyle& style) const { return Find(style).Font; }
+
+TextExtent TTextMeasure::Measure(std::string_view utf8, const TextStyle& style) const {
+    const Kept& k = Find(style);
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return {k.Metrics.horizontalAdvance(text), k.Metrics.ascent(), k.Metrics.descent()};
+}
+
+void TCanvas::TextOut(TPoint baseline, std::string_view utf8, const TextStyle& style) {
+    FlushRun();
+    if (!Finite(baseline) || Far(baseline) || utf8.empty()) return;
+    QPainter& p = Painter();
+    p.setFont(measure_.Font(style));
+    p.setPen(ToQColor(style.Color));
+    p.drawText(QPointF(baseline.X, baseline.Y),
+               QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    // The painter's pen is the text's now: the next stroke sets its own.
+    penDirty_ = true;
     Drew();
 }

@@ -1,10 +1,13 @@
 #pragma once
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QVector>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "plane/canvas.h"
 
@@ -17,7 +20,26 @@
 // painter given every segment would draw. Segments with far-off ends are
 // clipped in double precision before they reach Qt, whose raster engine
 // misdraws huge coordinates.
-class TCanvas final : public ICanvas {
+// The room texts take in Qt's faces (QFontMetricsF), with the fonts of the
+// styles last asked for kept: a working's line asks for a few styles many
+// times.
+class TTextMeasure final : public ITextMeasure {
+public:
+    TextExtent Measure(std::string_view utf8, const TextStyle& style) const override;
+    // The font and metrics of a style, made once.
+    const QFont& Font(const TextStyle& style) const;
+
+private:
+    struct Kept {
+        TextStyle Style;
+        QFont Font;
+        QFontMetricsF Metrics;
+    };
+    const Kept& Find(const TextStyle& style) const;
+    mutable std::vector<Kept> kept_;
+};
+
+class TCanvas final : public ICanvas, public ITextMeasure {
 public:
     // onDraw runs after every drawing call (the owner schedules a repaint).
     TCanvas(QImage& image, std::function<void()> onDraw);
@@ -31,6 +53,13 @@ public:
     void MoveTo(TPoint p) override;
     void LineTo(TPoint p) override;
     void Polygon(std::span<const TPoint> points) override;
+    // QPainter::drawText at the baseline, in the style's size as it stands:
+    // text is not widened by the pen scale, the caller names its size in the
+    // image's pixels.
+    void TextOut(TPoint baseline, std::string_view utf8, const TextStyle& style) override;
+    TextExtent Measure(std::string_view utf8, const TextStyle& style) const override {
+        return measure_.Measure(utf8, style);
+    }
 
     // Device pixels per layout pixel: the views are drawn at the screen's own
     // pixels, so every position they are handed is a device pixel already,
@@ -87,4 +116,5 @@ private:
     bool held_ = false;
     bool heldDrawn_ = false;
     QVector<QPoint> run_;  // pending polyline, first point included
+    TTextMeasure measure_;
 };

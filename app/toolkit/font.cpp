@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,13 @@ QFont ToQFont(const TFont& font) {
     // for it), so Qt need not build a list of fallback faces for each font:
     // asking fontconfig for those lists was a fifth of the start-up.
     q.setStyleStrategy(QFont::NoFontMerging);
+    return q;
+}
+
+QFont ToQFont(const TextStyle& style) {
+    QFont q(QString::fromUtf8(style.Face == TTextFace::Mincho ? "ＭＳ 明朝" : "Times New Roman"));
+    q.setPixelSize(std::max(style.Size, 1));
+    q.setItalic(style.Italic);
     return q;
 }
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include "plane/canvas.h"
 #include "plane/types.h"
 
 // Colours of the desktop scheme, marked the way the desktop colour constants
@@ -29,6 +30,11 @@ struct TFont {
 };
 
 QFont ToQFont(const TFont& font);
+// The face of a canvas's text style: Mincho as "ＭＳ 明朝", the serif as
+// "Times New Roman" (the application maps both to the faces it has), at the
+// style's pixel height. Unlike the captions' fonts these may take a missing
+// character (a rarer symbol) from another face.
+QFont ToQFont(const TextStyle& style);
 
 // Where a named desktop face is missing (only on Windows, where the program
 // carries its own faces), loads the carried faces and returns true: the

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include "app/toolkit/color.h"
+#include "app/toolkit/font.h"
 
 TPictureKind PictureKindOf(const QString& path) {
     const QString ext = QFileInfo(path).suffix().toLower();
@@ -117,6 +118,14 @@ void TPainterSink::Disc(VectorPoint centre, double diameter, TColor color) {
     Begin(color, 1, false);
     painter_.setBrush(ToQColor(color));
     painter_.drawEllipse(QPointF(centre.X, centre.Y), diameter / 2, diameter / 2);
+    End();
+}
+
+void TPainterSink::Text(VectorPoint baseline, std::string_view utf8, const TextStyle& style) {
+    Begin(style.Color, 1, true);
+    painter_.setFont(ToQFont(style));
+    painter_.drawText(QPointF(baseline.X, baseline.Y),
+                      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     End();
 }
 

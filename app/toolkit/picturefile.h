@@ -33,6 +33,7 @@ public:
     void Polygon(std::span<const VectorPoint> points, TColor color, int width,
                  const TColor* fill) override;
     void Disc(VectorPoint centre, double diameter, TColor color) override;
+    void Text(VectorPoint baseline, std::string_view utf8, const TextStyle& style) override;
 
 private:
     void Begin(TColor color, int width, bool pen);

@@ -47,18 +47,21 @@ QPoint BesidePlace(const QRect& owner, const QRect& available, const QSize& size
             std::max(available.top(), std::min(over.top(), lastTop))};
 }
 
-void TTextWindow::ShowBeside(QWidget* owner) {
+void TTextWindow::ShowBeside(QWidget* owner) { ShowWindowBeside(this, owner); }
+
+void ShowWindowBeside(QWidget* window, QWidget* owner) {
     const QRect frame = owner->frameGeometry();
     const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
-        move(frame.right() + 1, frame.top());
+        window->move(frame.right() + 1, frame.top());
     } else {
         // Before its first showing the window has no frame yet: take the
         // owner's, drawn by the same window manager.
-        const QSize framed = isVisible() ? frameGeometry().size()
-                                         : size() + (frame.size() - owner->size());
-        move(BesidePlace(frame, screen->availableGeometry(), framed));
+        const QSize framed = window->isVisible()
+                                 ? window->frameGeometry().size()
+                                 : window->size() + (frame.size() - owner->size());
+        window->move(BesidePlace(frame, screen->availableGeometry(), framed));
     }
-    show();
-    raise();
+    window->show();
+    window->raise();
 }

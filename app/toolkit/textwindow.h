@@ -14,6 +14,10 @@ class QPlainTextEdit;
 // the entries. Raised or moved in as far as needed to stay on the area.
 QPoint BesidePlace(const QRect& owner, const QRect& available, const QSize& size);
 
+// Shows `window` (a window of its own) beside `owner` on the owner's screen
+// (BesidePlace) and brings it to the front; the owner keeps working.
+void ShowWindowBeside(QWidget* window, QWidget* owner);
+
 // A window of its own, beside its owner and never modal, that shows a text
 // which can be selected and copied but not edited. It belongs to its owner:
 // it goes when the owner goes and does not keep the program running.

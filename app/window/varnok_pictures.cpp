@@ -33,6 +33,7 @@ public:
     void Polyline(std::span<const VectorPoint>, TColor, int) override {}
     void Polygon(std::span<const VectorPoint>, TColor, int, const TColor*) override {}
     void Disc(VectorPoint, double, TColor) override {}
+    void Text(VectorPoint, std::string_view, const TextStyle&) override {}
 };
 
 }  // namespace

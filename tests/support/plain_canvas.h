@@ -16,6 +16,7 @@
 #include <span>
 
 #include "app/toolkit/color.h"
+#include "app/toolkit/font.h"
 #include "plane/canvas.h"
 
 class PlainCanvas final : public ICanvas {
@@ -87,6 +88,15 @@ public:
         QVector<QPoint> poly;
         for (TPoint q : points) poly.push_back(Q(q));
         painter_.drawPolygon(poly.constData(), static_cast<int>(poly.size()));
+    }
+
+    void TextOut(TPoint baseline, std::string_view utf8, const TextStyle& style) override {
+        FlushRun();
+        painter_.setFont(ToQFont(style));
+        painter_.setPen(ToQColor(style.Color));
+        painter_.drawText(QPointF(baseline.X, baseline.Y),
+                          QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        ApplyPen();
     }
 
 private:

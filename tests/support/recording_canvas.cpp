@@ -37,3 +37,9 @@ void RecordingCanvas::LineTo(TPoint p) {
 void RecordingCanvas::Polygon(std::span<const TPoint> points) {
     Log(CallKind::Polygon, std::vector<TPoint>(points.begin(), points.end()));
 }
+
+void RecordingCanvas::TextOut(TPoint baseline, std::string_view utf8, const TextStyle& style) {
+    Log(CallKind::Text, {baseline});
+    Calls.back().Text = std::string(utf8);
+    Calls.back().Style = style;
+}

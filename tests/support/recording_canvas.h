@@ -4,6 +4,7 @@
 // once the call is done.
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "plane/canvas.h"
@@ -11,17 +12,19 @@
 // For readable test failures.
 inline void PrintTo(const TPoint& p, std::ostream* os) { *os << '(' << p.X << ", " << p.Y << ')'; }
 
-enum class CallKind { PenColor, PenWidth, BrushStyle, Rectangle, MoveTo, LineTo, Polygon };
+enum class CallKind { PenColor, PenWidth, BrushStyle, Rectangle, MoveTo, LineTo, Polygon, Text };
 
 struct CanvasCall {
     CallKind Kind;
     // MoveTo: the target. LineTo: the current position, then the target.
-    // Polygon: its points. Otherwise empty.
+    // Polygon: its points. Text: its baseline. Otherwise empty.
     std::vector<TPoint> Points;
     TRect Rect{};  // Rectangle only
     TColor PenColor;
     int PenWidth;
     TBrushStyle Brush;
+    std::string Text{};   // Text only
+    TextStyle Style{};    // Text only
 };
 
 class RecordingCanvas final : public ICanvas {
@@ -34,6 +37,7 @@ public:
     void MoveTo(TPoint p) override;
     void LineTo(TPoint p) override;
     void Polygon(std::span<const TPoint> points) override;
+    void TextOut(TPoint baseline, std::string_view utf8, const TextStyle& style) override;
 
     TColor PenColor() const { return penColor_; }
     TBrushStyle BrushStyle() const { return brush_; }
