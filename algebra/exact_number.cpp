@@ -125,7 +125,9 @@ struct SquareFree {
     BigInt Square;
     BigInt Free;
 };
-std::optional<SquareFree> SquareFreePart(BigInt n) {
+// found, when given, receives the square part found up to a cofactor that
+// cannot be settled.
+std::optional<SquareFree> SquareFreePart(BigInt n, BigInt* found = nullptr) {
     SquareFree r{1, 1};
     if (n <= 1) {
         r.Free = n;
@@ -159,6 +161,7 @@ std::optional<SquareFree> SquareFreePart(BigInt n) {
         r.Free *= n;
         return r;
     }
+    if (found != nullptr) *found = r.Square;
     return std::nullopt;
 }
 
@@ -614,7 +617,37 @@ std::optional<NestedNumber> SquareRoot(const ExactNumber& value) {
     if (auto root = SquareRootInField(value)) return NestedNumber{*root, ExactNumber(), ExactNumber()};
     // A rational value without a root in the field is one past reach.
     if (ExactBudget::Exhausted() || value.IsRational()) return std::nullopt;
-    return NestedNumber{ExactNumber(), ExactNumber(1), value};
+    return NestedNumber{ExactNumber(), ExactNumber(1), value}.Reduced();
+}
+
+NestedNumber NestedNumber::Reduced() const {
+    if (Q.IsZero() || D.IsZero()) return {P, ExactNumber(), ExactNumber()};
+    // L²·D with whole coefficients, and g the gcd of their numerators.
+    BigInt l = 1;
+    for (const Term& t : D.Terms()) l = lcm(l, denominator(t.Coefficient));
+    BigInt g = 0;
+    for (const Term& t : D.Terms()) {
+        g = gcd(g, numerator(t.Coefficient) * ((l / denominator(t.Coefficient)) * l));
+    }
+    g = abs(g);
+    BigInt k = 1;
+    const auto parts = SquareFreePart(g, &k);
+    if (parts) k = parts->Square;
+    // √D = √(D·m²)／m with m = L／k.
+    const BigRational m(l, k);
+    const BigRational m2 = m * m;
+    ExactNumber d;
+    for (const Term& t : D.Terms()) {
+        d = d + ExactNumber::FromSquareFreeTerm(t.Coefficient * m2, t.Radicand);
+    }
+    const auto q = ExactNumber::Divide(Q, ExactNumber(m));
+    if (!q) return *this;
+    if (d.IsRational() && parts) {
+        // A rational radicand is whole and square-free now: √d is a term.
+        return {P + *q * ExactNumber::FromSquareFreeTerm(1, numerator(d.Rational())), ExactNumber(),
+                ExactNumber()};
+    }
+    return {P, *q, d};
 }
 
 int NestedNumber::Sign() const {
