@@ -38,6 +38,27 @@ bool TooBig(const BigRational& q) {
 // would build a rational for it first.
 int SignOf(const BigRational& q) { return q.backend().data().numerator().sign(); }
 
+// The units of one product, sum or quotient of two rationals. Each
+// normalises its result by gcds, whose time grows about with the square of
+// the size: for S 64-bit words in the four numerators and denominators
+// together, about S·(S+24)/24 units (timed on random rationals of 1 to 64
+// words), and one unit while each fits one word. Counting only the
+// numerators, and linearly, let entries of 20 to 40 digits with Cos15 run
+// for 20 ms and more on a budget of 5. The size is counted in 64-bit words
+// whatever the limbs of the platform, so that the browser's build (32-bit
+// limbs) gives up exactly where the desktop does.
+std::uint64_t RationalUnits(const BigRational& a, const BigRational& b) {
+    constexpr std::uint64_t limbBits = sizeof(boost::multiprecision::limb_type) * 8;
+    const auto words = [](const BigInt& n) -> std::uint64_t {
+        return (n.backend().size() * limbBits + 63) / 64;
+    };
+    const auto size = [&](const BigRational& q) {
+        return words(q.backend().data().numerator()) + words(q.backend().data().denominator());
+    };
+    const std::uint64_t s = size(a) + size(b);
+    return s <= 4 ? 1 : s * (s + 24) / 24;
+}
+
 // 1 or -1 for the rational numbers 1 and -1 (the signs of the walk), else 0.
 int UnitSign(const std::vector<ExactNumber::Term>& terms) {
     if (terms.size() != 1 || terms[0].Radicand != 1) return 0;
@@ -104,7 +125,9 @@ struct SquareFree {
     BigInt Square;
     BigInt Free;
 };
-std::optional<SquareFree> SquareFreePart(BigInt n) {
+// found, when given, receives the square part found up to a cofactor that
+// cannot be settled.
+std::optional<SquareFree> SquareFreePart(BigInt n, BigInt* found = nullptr) {
     SquareFree r{1, 1};
     if (n <= 1) {
         r.Free = n;
@@ -138,6 +161,7 @@ std::optional<SquareFree> SquareFreePart(BigInt n) {
         r.Free *= n;
         return r;
     }
+    if (found != nullptr) *found = r.Square;
     return std::nullopt;
 }
 
@@ -247,6 +271,7 @@ void ExactNumber::Normalise() {
     merged.reserve(terms_.size());
     for (Term& t : terms_) {
         if (!merged.empty() && merged.back().Radicand == t.Radicand) {
+            ExactBudget::Spend(RationalUnits(merged.back().Coefficient, t.Coefficient));
             merged.back().Coefficient += t.Coefficient;
         } else {
             merged.push_back(std::move(t));
@@ -379,6 +404,7 @@ std::vector<ExactNumber::Term> Merge(const std::vector<ExactNumber::Term>& a,
             r.push_back({sign > 0 ? b[j].Coefficient : BigRational(-b[j].Coefficient), b[j].Radicand});
             ++j;
         } else {
+            ExactBudget::Spend(RationalUnits(a[i].Coefficient, b[j].Coefficient));
             BigRational c = a[i].Coefficient;
             if (sign > 0) {
                 c += b[j].Coefficient;
@@ -423,11 +449,11 @@ ExactNumber operator*(const ExactNumber& a, const ExactNumber& b) {
     }
     r.terms_.reserve(a.terms_.size() * b.terms_.size());
     for (const ExactNumber::Term& s : a.terms_) {
+        // A product of many large terms stops where the budget ends, not
+        // after all of them.
+        if (ExactBudget::Exhausted()) return ExactNumber();
         for (const ExactNumber::Term& t : b.terms_) {
-            // One unit, and one more for every four limbs of the numerators.
-            ExactBudget::Spend(1 + (s.Coefficient.backend().data().numerator().backend().size() +
-                                    t.Coefficient.backend().data().numerator().backend().size()) /
-                                       4);
+            ExactBudget::Spend(RationalUnits(s.Coefficient, t.Coefficient));
             // √m·√n = g·√(m/g · n/g), g = gcd(m, n); m/g and n/g are coprime
             // and square-free, so the product is square-free.
             const BigInt g = gcd(s.Radicand, t.Radicand);
@@ -445,7 +471,10 @@ std::optional<ExactNumber> ExactNumber::Divide(const ExactNumber& a, const Exact
     if (b.IsRational()) {
         ExactNumber r = a;
         const BigRational q = b.Rational();
-        for (Term& t : r.terms_) t.Coefficient /= q;
+        for (Term& t : r.terms_) {
+            ExactBudget::Spend(RationalUnits(t.Coefficient, q));
+            t.Coefficient /= q;
+        }
         return r;
     }
     if (ExactBudget::Exhausted()) return ExactNumber();
@@ -588,7 +617,37 @@ std::optional<NestedNumber> SquareRoot(const ExactNumber& value) {
     if (auto root = SquareRootInField(value)) return NestedNumber{*root, ExactNumber(), ExactNumber()};
     // A rational value without a root in the field is one past reach.
     if (ExactBudget::Exhausted() || value.IsRational()) return std::nullopt;
-    return NestedNumber{ExactNumber(), ExactNumber(1), value};
+    return NestedNumber{ExactNumber(), ExactNumber(1), value}.Reduced();
+}
+
+NestedNumber NestedNumber::Reduced() const {
+    if (Q.IsZero() || D.IsZero()) return {P, ExactNumber(), ExactNumber()};
+    // L²·D with whole coefficients, and g the gcd of their numerators.
+    BigInt l = 1;
+    for (const Term& t : D.Terms()) l = lcm(l, denominator(t.Coefficient));
+    BigInt g = 0;
+    for (const Term& t : D.Terms()) {
+        g = gcd(g, numerator(t.Coefficient) * ((l / denominator(t.Coefficient)) * l));
+    }
+    g = abs(g);
+    BigInt k = 1;
+    const auto parts = SquareFreePart(g, &k);
+    if (parts) k = parts->Square;
+    // √D = √(D·m²)／m with m = L／k.
+    const BigRational m(l, k);
+    const BigRational m2 = m * m;
+    ExactNumber d;
+    for (const Term& t : D.Terms()) {
+        d = d + ExactNumber::FromSquareFreeTerm(t.Coefficient * m2, t.Radicand);
+    }
+    const auto q = ExactNumber::Divide(Q, ExactNumber(m));
+    if (!q) return *this;
+    if (d.IsRational() && parts) {
+        // A rational radicand is whole and square-free now: √d is a term.
+        return {P + *q * ExactNumber::FromSquareFreeTerm(1, numerator(d.Rational())), ExactNumber(),
+                ExactNumber()};
+    }
+    return {P, *q, d};
 }
 
 int NestedNumber::Sign() const {

@@ -122,6 +122,20 @@ std::optional<ExactNumber> SquareRootInField(const ExactNumber& value);
 
 // P + Q·√D with D > 0 not a square in the field (a nested root, such as an
 // eigenvalue (1+√(3+√2))／2); Q = 0 when the number is plain.
+//
+// The normal form of a nested root, which every text of the facts writes
+// (Reduced, below): the radicand D has whole coefficients, and their
+// greatest common divisor g (of the absolute values) has no square factor
+// but 1. For any D there is exactly one rational m > 0 that makes D·m² so,
+// and then √D = √(D·m²)／m: m = L／k with L the least common denominator
+// of D's coefficients and k the largest whole number with k² dividing the
+// gcd of the coefficients of L²·D. So √(36+32√2) is 2√(9+8√2),
+// √((19+9√3)／4) is √(19+9√3)／2, √(1／2+√2) is √(2+4√2)／2. Only a
+// rational square comes out: √(2+√2)·(1+√2)² stays under one root. Where
+// the square part of g cannot be settled (a cofactor past trial division
+// that is neither a square nor a prime of the Miller-Rabin range), k is
+// the square part found below 2^16. A double root that lies in the field
+// comes off before (SquareRoot: √(4+2√3) = 1+√3).
 struct NestedNumber {
     ExactNumber P;
     ExactNumber Q;
@@ -129,14 +143,18 @@ struct NestedNumber {
 
     int Sign() const;
     double ToDouble() const;
-    // «(2+√(3+√2))／2»; when Q = 0 the text of P. A root times the nested
-    // root is one root where that is shorter: «√(9+12√3-6√2)», not
-    // «√3√(3+4√3-2√2)».
+    // The same number in the normal form above; a radicand that is
+    // rational (D = 8) becomes a plain number (2√2), Q = 0.
+    NestedNumber Reduced() const;
+    // «(2+√(3+√2))／2»; when Q = 0 the text of P. Written in the normal
+    // form, over the least common denominator: «(1+√(9+8√2))／4», not
+    // «(2+√(36+32√2))／8». A root times the nested root is one root where
+    // that is shorter: «√(9+12√3-6√2)», not «√3√(3+4√3-2√2)».
     std::string ToText() const;
 };
 
-// √value for value ≥ 0: in the field when it is there, nested otherwise.
-// nullopt for a negative value or past reach.
+// √value for value ≥ 0: in the field when it is there, nested (in the
+// normal form) otherwise. nullopt for a negative value or past reach.
 std::optional<NestedNumber> SquareRoot(const ExactNumber& value);
 
 // The value of an entry text, read by the same walk as AtaiHyoka.

@@ -105,28 +105,14 @@ Item Grouped(std::vector<Item> items, bool imaginary) {
     return g;
 }
 
-// A nested root Q·√D as one item. D is written with whole coefficients
-// (√D = √(L²·D)／L); Q over the common denominator n gives the factor in
-// front. A root times the nested root («√3√(3+4√3-2√2)») becomes one root
+// A nested root Q·√D as one item, for a NestedNumber in the normal form
+// (NestedNumber::Reduced: D with whole coefficients without a common square
+// factor); Q over the common denominator n gives the factor in front. A
+// root times the nested root («√3√(3+4√3-2√2)») becomes one root
 // («√(9+12√3-6√2)», its square part in front) where that is shorter.
-struct NestedParts {
-    ExactNumber Inner;  // L²·D, whole coefficients
-    ExactNumber Outer;  // Q／L
-};
-
-std::optional<NestedParts> Parts(const NestedNumber& x) {
-    BigInt l = CommonDenominator(x.D);
-    NestedParts p;
-    p.Inner = x.D * ExactNumber(BigRational(l * l));
-    const auto outer = ExactNumber::Divide(x.Q, ExactNumber(BigRational(l)));
-    if (!outer) return std::nullopt;
-    p.Outer = *outer;
-    return p;
-}
-
-Item NestedItem(const NestedParts& parts, const BigInt& n, bool imaginary) {
-    std::vector<Item> factor = Numerators(parts.Outer, n);
-    const std::string root = "√(" + parts.Inner.ToText() + ")";
+Item NestedItem(const NestedNumber& reduced, const BigInt& n, bool imaginary) {
+    std::vector<Item> factor = Numerators(reduced.Q, n);
+    const std::string root = "√(" + reduced.D.ToText() + ")";
     if (factor.size() != 1) {
         Item g = Grouped(std::move(factor), imaginary);
         g.Nested = root;
@@ -138,7 +124,7 @@ Item NestedItem(const NestedParts& parts, const BigInt& n, bool imaginary) {
     if (t.Radicand == 1) return t;
     // √r·√D = √(r·D) = s·√(r·D／s²), s² the square part of the whole
     // coefficients' common factor.
-    const ExactNumber merged = parts.Inner * ExactNumber(BigRational(t.Radicand));
+    const ExactNumber merged = reduced.D * ExactNumber(BigRational(t.Radicand));
     BigInt common = 0;
     for (const Term& m : merged.Terms()) common = gcd(common, numerator(m.Coefficient));
     const auto rootOfCommon = ExactNumber::RootOfRational(BigRational(common));
@@ -151,6 +137,22 @@ Item NestedItem(const NestedParts& parts, const BigInt& n, bool imaginary) {
     one.Nested = "√(" + rest->ToText() + ")";
     one.Imaginary = imaginary;
     return Characters(Magnitude(one)) < Characters(Magnitude(t)) ? one : t;
+}
+
+// The fraction in lowest terms: the common factor of n and every whole
+// coefficient out of both («(2+2√(1+√3))／2» is «1+√(1+√3)»). The terms of
+// an ExactNumber over their least common denominator have none; a root
+// merged with the nested root (NestedItem) can bring one in. A bracketed
+// group counts with its coefficient ±1, so it keeps the fraction as it is.
+void ReduceFraction(std::vector<Item>& items, BigInt& n) {
+    BigInt g = n;
+    for (const Item& t : items) {
+        if (g == 1) return;
+        g = gcd(g, abs(t.Coefficient));
+    }
+    if (g <= 1) return;
+    n /= g;
+    for (Item& t : items) t.Coefficient /= g;
 }
 
 // «top／n», with the top in brackets when it is a sum.
@@ -169,14 +171,14 @@ std::string ExactNumber::ToText() const {
 }
 
 std::string NestedNumber::ToText() const {
-    if (Q.IsZero()) return P.ToText();
-    const auto parts = Parts(*this);
-    if (!parts) return P.ToText();
+    const NestedNumber r = Reduced();
+    if (r.Q.IsZero()) return r.P.ToText();
     // One common denominator n for P and the factor of the nested root:
-    // (A + B·√D')／n with whole coefficients in A and B.
-    const BigInt n = CommonDenominator(parts->Outer, CommonDenominator(P));
-    std::vector<Item> items = Numerators(P, n);
-    items.push_back(NestedItem(*parts, n, false));
+    // (A + B·√D)／n with whole coefficients in A and B.
+    BigInt n = CommonDenominator(r.Q, CommonDenominator(r.P));
+    std::vector<Item> items = Numerators(r.P, n);
+    items.push_back(NestedItem(r, n, false));
+    ReduceFraction(items, n);
     return OverDenominator(Join(items), items.size() > 1, n);
 }
 
@@ -221,13 +223,17 @@ std::string ConjugatePairText(const ExactNumber& re, const NestedNumber& im) {
             i.Imaginary = true;
         }
     } else {
-        const auto parts = Parts(im);
-        if (!parts) return re.ToText();
-        n = CommonDenominator(parts->Outer, n);
-        i = NestedItem(*parts, n, true);
+        const NestedNumber reduced = im.Reduced();
+        if (reduced.Q.IsZero()) return ConjugatePairText(re, reduced);
+        n = CommonDenominator(reduced.Q, n);
+        i = NestedItem(reduced, n, true);
     }
-    const std::vector<Item> real = Numerators(re, n);
+    std::vector<Item> items = Numerators(re, n);
     i.Coefficient = abs(i.Coefficient);
-    const std::string s = Join(real) + "±" + Magnitude(i);
-    return OverDenominator(s, !real.empty(), n);
+    items.push_back(std::move(i));
+    ReduceFraction(items, n);
+    i = std::move(items.back());
+    items.pop_back();
+    const std::string s = Join(items) + "±" + Magnitude(i);
+    return OverDenominator(s, !items.empty(), n);
 }

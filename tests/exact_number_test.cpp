@@ -247,6 +247,141 @@ TEST(ExactNotation, ARootTimesANestedRootIsOneRootWhereThatIsShorter) {
     }
 }
 
+// --- The normal form of nested roots ------------------------------------------
+
+// The value of an exact number in long double, term by term, without the
+// library's own conversion.
+long double LongValue(const ExactNumber& x) {
+    long double sum = 0;
+    for (const ExactNumber::Term& t : x.Terms()) {
+        sum += t.Coefficient.convert_to<long double>() * std::sqrt(t.Radicand.convert_to<long double>());
+    }
+    return sum;
+}
+
+// P + Q·√D as given, before any reduction.
+long double LongValue(const NestedNumber& x) {
+    return LongValue(x.P) + LongValue(x.Q) * std::sqrt(LongValue(x.D));
+}
+
+// The text of the value read back, against the value before the reduction:
+// a reduction that changes the number fails here, whatever its text.
+void ExpectSameValue(const std::string& text, long double before) {
+    const auto back = notation::Value(text);
+    ASSERT_TRUE(back) << text;
+    EXPECT_NEAR(static_cast<double>(*back), static_cast<double>(before),
+                1e-15 * std::fmax(1.0, std::fabs(static_cast<double>(before))))
+        << text;
+}
+
+TEST(NestedNormalForm, ARootKeepsNoRationalSquareFactor) {
+    const struct {
+        ExactNumber square;  // √square, by SquareRoot
+        const char* text;
+    } cases[] = {
+        // Nested roots that reduce: the largest k² dividing every whole
+        // coefficient comes out.
+        {Q(36) + Q(32) * R(2), "2√(9+8√2)"},
+        {Q(76) + Q(36) * R(3), "2√(19+9√3)"},
+        {(Q(76) + Q(36) * R(3)) * Q(1, 16), "√(19+9√3)／2"},  // the scale factor of a rotation
+        {Q(72) + Q(4) * R(3), "2√(18+√3)"},
+        {Q(8) + Q(8) * R(2), "2√(2+2√2)"},                   // 8 = 2²·2: the 2 that is left stays
+        {Q(108) + Q(54) * R(2), "3√(12+6√2)"},              // 54 = 3²·6
+        {Q(4) * (Q(3) + Q(4) * R(3) - Q(2) * R(2)), "2√(3+4√3-2√2)"},
+        {Q(1, 2) + R(2), "√(2+4√2)／2"},                     // denominators cleared, then nothing comes out
+        {(Q(9) + Q(8) * R(2)) * Q(1, 8), "√(18+16√2)／4"},   // 1／8 = 2／4²
+        // Negative parts.
+        {Q(192) * R(2) - Q(4), "2√(48√2-1)"},
+        {Q(72) - Q(4) * R(3), "2√(18-√3)"},
+        {Q(-50) + Q(75) * R(2), "5√(3√2-2)"},
+        // Nested roots that do not reduce.
+        {Q(3) + R(2), "√(3+√2)"},
+        {Q(18) + Q(16) * R(2), "√(18+16√2)"},                // 2 is square-free
+        {Q(2) + Q(4) * R(2), "√(2+4√2)"},
+        {Q(12) + Q(18) * R(3), "√(12+18√3)"},                // gcd 6
+        {Q(4) + R(2), "√(4+√2)"},                           // one coefficient without the square
+        {R(2), "√(√2)"},
+        {Q(4) * R(2), "2√(√2)"},
+        // Double roots that come off, also after a square factor.
+        {Q(4) + Q(2) * R(3), "1+√3"},
+        {Q(8) + Q(4) * R(3), "√2+√6"},                      // 4·(2+√3)
+        {Q(2) + R(3), "(√2+√6)／2"},
+        {Q(27) + Q(18) * R(2), "3+3√2"},                    // 9·(3+2√2)
+        // Rational radicands: no nested root at all.
+        {Q(8), "2√2"},
+        {Q(9, 4), "3／2"},
+        {Q(1, 8), "√2／4"},
+    };
+    for (const auto& c : cases) {
+        const auto root = SquareRoot(c.square);
+        ASSERT_TRUE(root) << c.text;
+        EXPECT_EQ(root->ToText(), c.text);
+        ExpectSameValue(root->ToText(), std::sqrt(LongValue(c.square)));
+    }
+}
+
+TEST(NestedNormalForm, TheFractionAroundTheRootIsInLowestTerms) {
+    const ExactNumber d = Q(36) + Q(32) * R(2);
+    const struct {
+        NestedNumber x;
+        const char* text;
+    } cases[] = {
+        // (t ± √disc)／2 with t = 1／2, disc = (36+32√2)／16: the eigenvalue
+        // form, «(2+√(36+32√2))／8» unreduced.
+        {{Q(1, 4), Q(1, 8), d}, "(1+√(9+8√2))／4"},
+        {{Q(1, 4), Q(-1, 8), d}, "(1-√(9+8√2))／4"},
+        {{Q(-3, 4), Q(1, 8), Q(192) * R(2) - Q(4)}, "(√(48√2-1)-3)／4"},
+        {{Q(0), Q(1, 4), Q(76) + Q(36) * R(3)}, "√(19+9√3)／2"},
+        {{Q(1, 3), Q(1, 6), d}, "(1+√(9+8√2))／3"},
+        {{Q(1, 2), Q(1, 2), d}, "(1+2√(9+8√2))／2"},
+        // A root merged with the nested root brings a common factor, which
+        // comes out of the fraction: √2／2·√(2+2√3) = √(1+√3).
+        {{Q(1), R(2) * Q(1, 2), Q(2) + Q(2) * R(3)}, "1+√(1+√3)"},
+        {{Q(1, 2), R(2) * Q(1, 4), Q(8) + Q(8) * R(3)}, "(1+2√(1+√3))／2"},
+        // Nothing to reduce.
+        {{Q(1, 2), Q(1, 2), Q(3) + R(2)}, "(1+√(3+√2))／2"},
+        {{R(2) * Q(1, 2), Q(1, 2), Q(2) + Q(4) * R(2)}, "(√2+√(2+4√2))／2"},
+        // A rational radicand leaves a plain number.
+        {{Q(1), Q(1, 2), Q(1, 8)}, "(8+√2)／8"},
+        {{Q(0), Q(1), Q(9, 4)}, "3／2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.x.ToText(), c.text);
+        EXPECT_EQ(c.x.Reduced().ToText(), c.text);  // the normal form is its own
+        ExpectSameValue(c.x.ToText(), LongValue(c.x));
+        ExpectSameValue(c.x.ToText(), LongValue(c.x.Reduced()));
+    }
+}
+
+TEST(NestedNormalForm, TheComplexPairReducesAsTheRealRoots) {
+    const struct {
+        ExactNumber re;
+        NestedNumber im;
+        const char* pair;
+    } cases[] = {
+        // «(-6±√(192√2-4)i)／8» unreduced.
+        {Q(-3, 4), {Q(0), Q(1, 8), Q(192) * R(2) - Q(4)}, "(-3±√(48√2-1)i)／4"},
+        {Q(1, 4), {Q(0), Q(1, 8), Q(36) + Q(32) * R(2)}, "(1±√(9+8√2)i)／4"},
+        {Q(0), {Q(0), Q(1, 4), Q(76) + Q(36) * R(3)}, "±√(19+9√3)i／2"},
+        {Q(1), {Q(0), R(2) * Q(1, 2), Q(2) + Q(2) * R(3)}, "1±√(1+√3)i"},
+        {Q(1, 2), {Q(0), Q(1, 2), Q(-3) + Q(2) * R(2) + Q(4) * R(3)}, "(1±√(2√2+4√3-3)i)／2"},
+        {Q(1, 2), {Q(0), Q(1, 2), Q(4)}, "(1±2i)／2"},  // a rational radicand
+    };
+    for (const auto& c : cases) {
+        const std::string pair = ConjugatePairText(c.re, c.im);
+        EXPECT_EQ(pair, c.pair);
+        for (const int pm : {1, -1}) {
+            const auto back = notation::ComplexValue(pair, pm);
+            ASSERT_TRUE(back) << pair;
+            EXPECT_NEAR(static_cast<double>(back->real()), static_cast<double>(LongValue(c.re)), 1e-15)
+                << pair;
+            EXPECT_NEAR(static_cast<double>(back->imag()), static_cast<double>(pm * LongValue(c.im)),
+                        1e-15 * std::fmax(1.0, static_cast<double>(LongValue(c.im))))
+                << pair;
+        }
+    }
+}
+
 TEST(ExactNotation, ComplexNumbersWithTheImaginaryUnitAfterItsCoefficient) {
     const struct {
         ExactNumber re, im;

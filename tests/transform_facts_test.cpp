@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -183,6 +184,72 @@ TEST(FactsNested, EigenvaluesWithANestedRoot) {
     EXPECT_EQ(f.Lines[0].Equation, "y=(√3+√(9+12√3-6√2)-√6)／6x");
 }
 
+// Entries with roots whose eigenvalues, invariant lines, complex pairs and
+// scale factors hold nested roots: written in the normal form (no square
+// factor under a root, the fraction in lowest terms), and each text, read
+// back, still is what it says: λ² - tλ + det = 0 for the eigenvalues and the
+// complex pair, M(x, y) = λ(x, y) on the lines, a² + c² for the scale.
+TEST(FactsNested, NestedRootsInTheNormalForm) {
+    const struct {
+        Texts matrix;
+        const char* eigenvalues;
+        const char* lines;
+        const char* complex;  // the pair, or ""
+        const char* scale;    // the stretch of a rotation, or ""
+    } cases[] = {
+        {{"-1", "√2", "Sin30", "Sin30"}, "(√(9+8√2)-1)／4, (-1-√(9+8√2))／4",
+         "y=(3√2+√2√(9+8√2))／8x, y=(3√2-√2√(9+8√2))／8x", "", ""},
+        {{"-1", "2", "Cos15", "Sin30"}, "(√(9+8√2+8√6)-1)／4, (-1-√(9+8√2+8√6))／4",
+         "y=(3+√(9+8√2+8√6))／8x, y=(3-√(9+8√2+8√6))／8x", "", ""},
+        {{"0", "1", "1", "Cos15"}, "(√2+√6+2√(18+√3))／8, (√2+√6-2√(18+√3))／8",
+         "y=(√2+√6+2√(18+√3))／8x, y=(√2+√6-2√(18+√3))／8x", "", ""},
+        {{"0", "1", "√2", "2√2"}, "√2+√(2+√2), √2-√(2+√2)", "y=(√2+√(2+√2))x, y=(√2-√(2+√2))x", "",
+         ""},
+        {{"1", "√2", "2", "3"}, "2+√(1+2√2), 2-√(1+2√2)",
+         "y=(√2+√(2+4√2))／2x, y=(√2-√(2+4√2))／2x", "", ""},
+        {{"0", "3", "-√2", "Sin30"}, kNone, "なし", "(1±√(48√2-1)i)／4", ""},
+        {{"0", "1", "-1", "Cos15"}, kNone, "なし", "(√2+√6±2√(14-√3)i)／8", ""},
+        {{"2", "Sin15", "-Sin15", "2"}, kNone, "なし", "(8±(√6-√2)i)／4", "√(18-√3)／2"},
+        {{"Cos15", "1", "-1", "Cos15"}, kNone, "なし", "(√2+√6±4i)／4", "√(6+√3)／2"},
+        {{"Sin30", "Sin15", "-Sin15", "Sin30"}, kNone, "なし", "(2±(√6-√2)i)／4", "√(3-√3)／2"},
+    };
+    for (const auto& c : cases) {
+        const TransformFacts f = ComputeTransformFacts(kParabola, c.matrix);
+        EXPECT_EQ(f.Eigenvalues, c.eigenvalues) << c.matrix[0] << " " << c.matrix[1];
+        EXPECT_EQ(f.InvariantLinesText, c.lines) << c.matrix[0] << " " << c.matrix[1];
+        EXPECT_EQ(f.ComplexEigenvalues, c.complex) << c.matrix[0] << " " << c.matrix[1];
+        const long double a = ReadEntry(c.matrix[0]).Extended, b = ReadEntry(c.matrix[1]).Extended;
+        const long double cc = ReadEntry(c.matrix[2]).Extended, d = ReadEntry(c.matrix[3]).Extended;
+        const long double t = a + d, det = a * d - b * cc;
+        for (const InvariantLine& line : f.Lines) {
+            const auto lambda = notation::Value(line.Eigenvalue);
+            ASSERT_TRUE(lambda) << line.Eigenvalue;
+            EXPECT_NEAR(static_cast<double>(*lambda * *lambda - t * *lambda + det), 0, 1e-15)
+                << line.Eigenvalue;
+            // (b, λ - a) is the eigen-direction when b ≠ 0.
+            const auto residual = notation::Residual(line.Equation, b, *lambda - a);
+            ASSERT_TRUE(residual) << line.Equation;
+            EXPECT_NEAR(static_cast<double>(*residual), 0, 1e-15) << line.Equation;
+        }
+        if (*c.complex != '\0') {
+            for (const int pm : {1, -1}) {
+                const auto z = notation::ComplexValue(f.ComplexEigenvalues, pm);
+                ASSERT_TRUE(z) << f.ComplexEigenvalues;
+                EXPECT_LT(static_cast<double>(std::abs(*z * *z - t * *z + det)), 1e-15)
+                    << f.ComplexEigenvalues;
+            }
+        }
+        if (*c.scale != '\0') {
+            const std::string stretch = std::string("、") + c.scale + " 倍";
+            ASSERT_TRUE(f.Kind.ends_with(stretch)) << f.Kind;
+            const auto r = notation::Value(c.scale);
+            ASSERT_TRUE(r) << c.scale;
+            EXPECT_NEAR(static_cast<double>(*r * *r), static_cast<double>(a * a + cc * cc), 1e-15)
+                << c.scale;
+        }
+    }
+}
+
 // --- Properties on random exact matrices ------------------------------------
 
 const std::vector<std::string> kEntries = {
@@ -327,6 +394,51 @@ TEST(FactsProperties, EveryFactKeepsItsBudget) {
         EXPECT_LT(took, std::chrono::milliseconds(60) * kSlowdown);
         EXPECT_FALSE(f.Determinant.empty());
         EXPECT_FALSE(f.CurveImage.empty());
+    }
+}
+
+// Long digit runs with Cos15 and fractions of 21 and 38 digits: their exact
+// facts grow to numbers of hundreds of digits, whose every product and sum
+// counts against the budget, so that the facts come in time as decimals.
+// Measured as the fastest of three runs, with a bound that a slow 2-core
+// machine meets too (six budgets of 5 ms, and the decimals after them).
+TEST(FactsProperties, LongDigitsKeepTheBudgetAndGiveDecimals) {
+    const struct {
+        Texts curve;
+        Texts matrix;
+    } cases[] = {
+        {{"-2Cos15", "Cos15", "0", "Cos15"},
+         {"35√718", "6Sin15", "689786512849400494573471928911001338949／49038253592158149717829202929",
+          "8"}},
+        {{"0", "0", "76／93718624823695922796038183833566470199", "180√10"},
+         {"94578872999050793626984581379946406321", "27Sin15", "1", "√78"}},
+        {{"-Cos15", "-Cos15", "-40Cos15", "795516007127902059295"},
+         {"12／33395676952893221575667154460321778538", "78", "Cos15", "-278422805609868393480"}},
+        {{"201426398332985040074／77355493849872968126431262782811123617", "817174143016494513461√12／3",
+          "-√91", "-351532272304985339993Cos15"},
+         {"69477727825468150066542451853686485129", "90Sin15",
+          "-14323789143993492883484424345008559576／771667090147399830733",
+          "99901881966764851996764116040918134311／56116339308588286329092341466684050377"}},
+        // Coefficients of Sin and Cos past exact reach: every fact in decimals.
+        {kParabola,
+         {"123456789012345678901Cos15", "-98765432109876543210987654321098765432Cos15", "Sin15",
+          "Cos15"}},
+    };
+    for (const auto& c : cases) {
+        auto fastest = std::chrono::steady_clock::duration::max();
+        TransformFacts f;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            f = ComputeTransformFacts(c.curve, c.matrix);
+            fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+        }
+        EXPECT_LT(fastest, std::chrono::milliseconds(100) * kSlowdown) << c.matrix[0];
+        // The facts are there, and the image of the curve, whose exact form
+        // is past the budget, is given in decimals.
+        EXPECT_FALSE(f.Determinant.empty()) << c.matrix[0];
+        EXPECT_TRUE(notation::Value(f.Determinant)) << f.Determinant;
+        EXPECT_FALSE(f.Eigenvalues.empty()) << c.matrix[0];
+        EXPECT_NE(f.CurveImage.find("≈"), std::string::npos) << f.CurveImage;
     }
 }
 
