@@ -635,7 +635,7 @@ std::vector<WorkingStep> EigenSteps(const Matrix& m) {
         if (rational) {
             Num l1(lambdas[0].x->P, lambdas[0].v, lambdas[0].mag);
             Num l2n(lambdas[1].x->P, lambdas[1].v, lambdas[1].mag);
-            if (facts::IsZero(l1)) std::swap(l1, l2n);
+            if (facts::IsZero(l2n)) std::swap(l1, l2n);
             steps.push_back(Line("左辺を因数分解すると",
                                  math::Row({Factor(l1), Factor(l2n), math::Sym("="), math::Num("0")})));
         } else {
