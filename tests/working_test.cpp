@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,6 +92,9 @@ struct Problem {
     // Lines that stand in the working, in this order (not every line).
     std::vector<std::string> lines;
 };
+
+// A failing case is named, not dumped as bytes.
+void PrintTo(const Problem& p, std::ostream* os) { *os << p.name; }
 
 Working WorkingOf(const Problem& p) {
     switch (p.kind) {
