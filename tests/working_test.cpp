@@ -148,9 +148,9 @@ void ExpectAnswerIsTheFact(const Problem& p, const std::vector<std::string>& lin
     }
 }
 
-class Textbook : public testing::TestWithParam<Problem> {};
+class TextbookWorking : public testing::TestWithParam<Problem> {};
 
-TEST_P(Textbook, WorksTowardsTheFact) {
+TEST_P(TextbookWorking, WorksTowardsTheFact) {
     const Problem& p = GetParam();
     const Working w = WorkingOf(p);
     const std::string text = PlainText(w);
@@ -188,7 +188,7 @@ Problem CurveCase(const char* name, Texts m, Texts curve, std::vector<std::strin
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Points, Textbook,
+    Points, TextbookWorking,
     testing::Values(
         PointCase("Rotation30", kRotation30, {"2", "1"}, "P",
                   {"点の像",
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     ProblemName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Products, Textbook,
+    Products, TextbookWorking,
     testing::Values(
         ChainCase("DifferentOrders", {{"1", "2", "3", "4"}, {"0", "1", "1", "0"}},
                   {"A の次に B を行う変換を表す行列は　BA = (0, 1; 1, 0)(1, 2; 3, 4)",
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
     ProblemName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Inverses, Textbook,
+    Inverses, TextbookWorking,
     testing::Values(
         MatrixCase("Whole", Kind::Inverse, {"2", "1", "1", "1"},
                    {"A の行列式は　ad-bc = 2·1-1·1", "計算すると　ad-bc = 1",
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
     ProblemName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Eigenvalues, Textbook,
+    Eigenvalues, TextbookWorking,
     testing::Values(
         MatrixCase("Factorised", Kind::Eigen, {"1", "2", "2", "1"},
                    {"固有方程式は　λ^2-(a+d)λ+(ad-bc)=0", "値を入れると　λ^2-(1+1)λ+(1·1-2·2)=0",
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
     ProblemName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Curves, Textbook,
+    Curves, TextbookWorking,
     testing::Values(
         CurveCase("RotatedParabola", kRotation30, kParabola,
                   {"曲線の方程式は　y=x^2", "逆行列を求めると　(x; y) = (√3／2, 1／2; -1／2, √3／2)(x′; y′)",
@@ -407,7 +407,7 @@ TEST(WorkingProperties, AChainOfOneStepHasNoWorking) {
 
 using namespace math;
 
-TEST(MathPlainText, WritesAsTheFactsDo) {
+TEST(WorkingNodesPlainText, WritesAsTheFactsDo) {
     const struct {
         Node node;
         const char* text;
@@ -435,7 +435,7 @@ TEST(MathPlainText, WritesAsTheFactsDo) {
     for (const auto& c : cases) EXPECT_EQ(PlainText(c.node), c.text);
 }
 
-TEST(MathPlainText, TellsASumFromOneTerm) {
+TEST(WorkingNodesPlainText, TellsASumFromOneTerm) {
     EXPECT_TRUE(IsSum(Row({Num("1"), Sym("+"), Sqrt(Num("2"))})));
     EXPECT_TRUE(IsSum(Row({Sym("−"), Num("1"), Sym("±"), Var("i")})));
     EXPECT_FALSE(IsSum(Row({Sym("−"), Frac(Sqrt(Num("3")), Num("2"))})));
@@ -507,7 +507,7 @@ const Element* Find(const Element& e, const std::string& name) {
     return nullptr;
 }
 
-TEST(MathMarkup, IsWellFormedPresentationMathML) {
+TEST(WorkingNodesMathML, IsWellFormedPresentationMathML) {
     EXPECT_EQ(MathML(Frac(Num("1"), Num("2"))),
               "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mfrac><mn>1</mn><mn>2</mn></mfrac></math>");
 
@@ -559,7 +559,7 @@ TEST(MathMarkup, IsWellFormedPresentationMathML) {
     EXPECT_EQ(Find(t, "mtext")->text, "a&amp;b");
 }
 
-TEST(MathMarkup, AWholeWorkingIsWellFormed) {
+TEST(WorkingNodesMathML, AWholeWorkingIsWellFormed) {
     // Each step's pieces of the richest working, read back.
     const Working w = CurveImageWorking({"1", "-1", "0", "2"}, {"1", "-1", "1", "1"});
     ASSERT_FALSE(w.steps.empty());
