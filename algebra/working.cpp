@@ -649,6 +649,9 @@ std::vector<WorkingStep> EigenSteps(const Matrix& m) {
     }
 
     // Each eigenvalue's direction, as the facts find it.
+    steps.push_back(Line("それぞれの λ について",
+                         math::Row({Bracket(math::Row({math::Var("A"), math::Sym("−"), Lambda(), math::Var("E")})),
+                                    XY(), math::Sym("="), Column(math::Num("0"), math::Num("0"))})));
     std::vector<EigenLine> lines;
     for (const Nested& l : lambdas) {
         const Nested aMinus = Affine(-1, l, a), dMinus = Affine(-1, l, d);
@@ -776,7 +779,7 @@ Node PowerNode(const std::string& power, bool primed) {
         if (letter != 'x' && letter != 'y' && letter != 't') continue;
         Node v = math::Var(std::string(1, letter));
         if (primed) v = math::Primed(std::move(v));
-        if (i + 2 < power.size() + 1 && i + 1 < power.size() && power[i + 1] == '^') {
+        if (i + 2 < power.size() && power[i + 1] == '^') {
             v = math::Pow(std::move(v), math::Num(std::string(1, power[i + 2])));
             i += 2;
         }
