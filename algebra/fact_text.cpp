@@ -189,6 +189,35 @@ void WholeCoefficients(std::vector<PolyTerm>& terms) {
     }
 }
 
+// An equation «…=0» as on the board: with rational coefficients, whole ones
+// without a common factor, the first positive; otherwise the first
+// coefficient 1, then whole coefficients where every one is exact.
+void ScaleToBoard(std::vector<PolyTerm>& terms) {
+    std::size_t first = 0;
+    while (first < terms.size() && IsZero(terms[first].Coefficient)) ++first;
+    bool rational = true;
+    for (const PolyTerm& t : terms) {
+        if (!t.Coefficient.x || !t.Coefficient.x->IsRational()) rational = false;
+    }
+    if (rational) {
+        BigInt den = 1;
+        BigInt common = 0;
+        for (const PolyTerm& t : terms) den = lcm(den, denominator(t.Coefficient.x->Rational()));
+        for (const PolyTerm& t : terms) {
+            const BigRational q2 = t.Coefficient.x->Rational() * den;
+            common = gcd(common, numerator(q2));
+        }
+        BigRational factor(den, common == 0 ? BigInt(1) : common);
+        if (terms[first].Coefficient.x->Sign() < 0) factor = -factor;
+        const Num scale(ExactNumber(factor), factor.convert_to<Extended>(), 1);
+        for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * scale;
+    } else {
+        const Num inverse = Num(1) / terms[first].Coefficient;
+        for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * inverse;
+        if (AllExact(terms)) WholeCoefficients(terms);
+    }
+}
+
 namespace {
 
 std::string DecimalPair(const Num& re, Extended im) {

@@ -34,6 +34,12 @@ bool AllExact(const std::vector<PolyTerm>& terms);
 std::string Equation(const std::string& left, const std::vector<PolyTerm>& right);
 // Exact coefficients, the first 1, scaled to whole ones as on the board.
 void WholeCoefficients(std::vector<PolyTerm>& terms);
+// The terms of an equation «…=0», not all 0, scaled as on the board: whole
+// coefficients without a common factor, the first positive, when every
+// coefficient is rational; otherwise the first coefficient 1, then
+// WholeCoefficients when all are exact. The curve's image and its working
+// both scale through this.
+void ScaleToBoard(std::vector<PolyTerm>& terms);
 
 // The line through the origin in the direction (dx, dy): «y=x», «y=-2x»,
 // «y=0», «x=0», «y=(1+√5)／2x», «y≈0.30573x».

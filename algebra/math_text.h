@@ -54,6 +54,11 @@ inline Node Mat(int rows, int cols, std::vector<Node> entries) {
     return n;
 }
 
+// True for a sum at the top level: a row with a sign after its first child
+// («1+√2», «2√3−1»; not «−√3／2», which is one term). Such a part is
+// bracketed where it stands as a factor or over a fraction bar on one line.
+bool IsSum(const Node& node);
+
 // One line of plain text, as the facts write: fractions as «a／b» with
 // parentheses where a part is more than one term, roots as «√3» or
 // «√(9+8√2)», powers as «x^3», matrices as «(a, b; c, d)», column vectors

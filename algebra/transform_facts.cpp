@@ -263,32 +263,7 @@ std::string InvertibleImage(const Matrix& m, const Curve& k) {
         {k3 * q2 * q, "y^3"},     {k2 * p2, "x^2"},        {k2 * two * pq, "xy"},
         {k2 * q2, "y^2"},         {k1 * p - r, "x"},       {k1 * q - s, "y"},
         {k0, ""}};
-    // Scaled so that the first coefficient is 1 or, when every coefficient
-    // is rational, so that they are whole numbers without a common factor
-    // and the first is positive.
-    std::size_t first = 0;
-    while (first < terms.size() && IsZero(terms[first].Coefficient)) ++first;
-    bool rational = true;
-    for (const PolyTerm& t : terms) {
-        if (!t.Coefficient.x || !t.Coefficient.x->IsRational()) rational = false;
-    }
-    if (rational) {
-        BigInt den = 1;
-        BigInt common = 0;
-        for (const PolyTerm& t : terms) den = lcm(den, denominator(t.Coefficient.x->Rational()));
-        for (const PolyTerm& t : terms) {
-            const BigRational q2 = t.Coefficient.x->Rational() * den;
-            common = gcd(common, numerator(q2));
-        }
-        BigRational factor(den, common == 0 ? BigInt(1) : common);
-        if (terms[first].Coefficient.x->Sign() < 0) factor = -factor;
-        const Num scale(ExactNumber(factor), factor.convert_to<Extended>(), 1);
-        for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * scale;
-    } else {
-        const Num inverse = Num(1) / terms[first].Coefficient;
-        for (PolyTerm& t : terms) t.Coefficient = t.Coefficient * inverse;
-        if (AllExact(terms)) WholeCoefficients(terms);
-    }
+    ScaleToBoard(terms);
     const std::string left = PolyText(terms);
     return left + (AllExact(terms) ? "=0" : "≈0");
 }

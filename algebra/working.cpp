@@ -1,0 +1,1056 @@
+#include "algebra/working.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "algebra/exact_number.h"
+#include "algebra/fact_number.h"
+#include "algebra/fact_text.h"
+
+// Every number of the working is a facts::Num (algebra/fact_number.h),
+// read from the texts as the facts read them and carried by the same exact
+// arithmetic; it is written by the facts' own notation (facts::Text) and
+// that text is then laid out as nodes, so that a number in the working
+// reads exactly as the same number in the facts.
+
+namespace {
+
+using facts::Num;
+using math::Node;
+
+// The facts give each fact 5 ms of exact work; a working is one fact's
+// working, so it has the same.
+constexpr std::uint64_t kBudget = ExactBudget::ForMilliseconds(5);
+
+constexpr const char* kInDecimals = "正確な値は時間内に求めきれないので、小数で計算する";
+
+// ---------------------------------------------------------------------------
+// A number text of the facts («(2√3-1)／2», «-√3／2», «(√3±i)／2»,
+// «≈-0.30573», «y=(1+√5)／2x») laid out as nodes: a lone bracketed sum over
+// «／» becomes the stacked numerator, roots take their radicand, letters
+// become variables. Whatever is not understood is kept as text, so that
+// nothing is lost.
+
+class TextReader {
+public:
+    explicit TextReader(std::string_view s) : s_(s) {}
+
+    Node Sum() {
+        std::vector<Node> items;
+        while (i_ < s_.size() && !At(")")) {
+            if (Take("+")) {
+                items.push_back(math::Sym("+"));
+            } else if (Take("-")) {
+                items.push_back(math::Sym("−"));
+            } else if (Take("±")) {
+                items.push_back(math::Sym("±"));
+            } else if (Take("≈")) {
+                items.push_back(math::Sym("≈"));
+            } else if (Take("≥")) {
+                items.push_back(math::Sym("≥"));
+            } else if (Take("≤")) {
+                items.push_back(math::Sym("≤"));
+            } else if (Take("=")) {
+                items.push_back(math::Sym("="));
+            } else if (Take(", ") || Take(",")) {
+                items.push_back(math::Sym(","));
+            } else if (auto t = Term()) {
+                items.push_back(std::move(*t));
+            } else {
+                items.push_back(math::Text(OneCharacter()));
+            }
+        }
+        if (items.size() == 1) return std::move(items.front());
+        return math::Row(std::move(items));
+    }
+
+private:
+    struct Factor {
+        Node node;   // as it stands, a group with its brackets
+        Node inner;  // a group without them
+        bool group = false;
+    };
+
+    bool At(std::string_view t) const { return s_.substr(i_, t.size()) == t; }
+    bool Take(std::string_view t) {
+        if (!At(t)) return false;
+        i_ += t.size();
+        return true;
+    }
+    std::string OneCharacter() {
+        std::size_t n = 1;
+        while (i_ + n < s_.size() && (static_cast<unsigned char>(s_[i_ + n]) & 0xC0) == 0x80) ++n;
+        std::string c(s_.substr(i_, n));
+        i_ += n;
+        return c;
+    }
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+    std::optional<Node> Digits() {
+        const std::size_t start = i_;
+        while (i_ < s_.size() && (Digit(s_[i_]) || s_[i_] == '.')) ++i_;
+        if (i_ == start) return std::nullopt;
+        // A decimal's exponent: «1.2346e+20».
+        if (i_ + 2 < s_.size() && s_[i_] == 'e' && (s_[i_ + 1] == '+' || s_[i_ + 1] == '-') &&
+            Digit(s_[i_ + 2])) {
+            i_ += 2;
+            while (i_ < s_.size() && Digit(s_[i_])) ++i_;
+        }
+        return math::Num(std::string(s_.substr(start, i_ - start)));
+    }
+
+    std::optional<Node> Group() {
+        if (!Take("(")) return std::nullopt;
+        Node inner = Sum();
+        Take(")");
+        return inner;
+    }
+
+    std::optional<Factor> FactorAt() {
+        std::optional<Factor> f;
+        if (auto d = Digits()) {
+            f = Factor{*d, *d, false};
+        } else if (Take("√")) {
+            std::optional<Node> radicand = Digits();
+            if (!radicand) radicand = Group();
+            if (!radicand) radicand = math::Row({});
+            const Node root = math::Sqrt(std::move(*radicand));
+            f = Factor{root, root, false};
+        } else if (At("(")) {
+            Node inner = *Group();
+            Node bracketed = math::Row({math::Sym("("), inner, math::Sym(")")});
+            f = Factor{std::move(bracketed), std::move(inner), true};
+        } else {
+            for (const char* letter : {"x", "y", "i", "λ", "t"}) {
+                if (Take(letter)) {
+                    const Node v = math::Var(letter);
+                    f = Factor{v, v, false};
+                    break;
+                }
+            }
+        }
+        if (!f) return std::nullopt;
+        if (Take("′")) {
+            f->node = f->inner = math::Primed(f->node);
+            f->group = false;
+        }
+        if (Take("^")) {
+            std::optional<Node> exponent = Digits();
+            if (!exponent) exponent = Group();
+            if (exponent) {
+                f->node = f->inner = math::Pow(f->node, *exponent);
+                f->group = false;
+            }
+        }
+        return f;
+    }
+
+    std::optional<Node> Term() {
+        std::vector<Factor> factors;
+        while (auto f = FactorAt()) factors.push_back(std::move(*f));
+        if (factors.empty()) return std::nullopt;
+        std::vector<Node> nodes;
+        for (const Factor& f : factors) nodes.push_back(f.node);
+        if (Take("／")) {
+            // Over the bar a lone group stands without its brackets.
+            Node top = factors.size() == 1 ? factors.front().inner : math::Row(std::move(nodes));
+            std::optional<Factor> bottom = FactorAt();
+            return math::Frac(std::move(top), bottom ? bottom->inner : math::Row({}));
+        }
+        if (nodes.size() == 1) return std::move(nodes.front());
+        return math::Row(std::move(nodes));
+    }
+
+    std::string_view s_;
+    std::size_t i_ = 0;
+};
+
+Node FromText(const std::string& text) { return TextReader(text).Sum(); }
+
+Node N(const Num& x) { return FromText(facts::Text(x)); }
+Node N(const facts::Nested& x) { return FromText(facts::Text(x)); }
+
+Node Bracket(Node n) { return math::Row({math::Sym("("), std::move(n), math::Sym(")")}); }
+
+// A factor of a product: a bare sum in brackets («(1+√2)·3»).
+Node AsFactor(Node n) { return math::IsSum(n) ? Bracket(std::move(n)) : n; }
+
+// A number standing as a factor with its sign: a negative one in brackets
+// («(−1／2)·1／2»), as in the formula ad − bc with the values put in.
+Node SignedFactor(const Num& x) {
+    Node n = N(x);
+    if (facts::Sign(x) < 0 || math::IsSum(n)) return Bracket(std::move(n));
+    return n;
+}
+
+// A name of one or more letters: «A», «BA», «CBA».
+Node Name(const std::string& letters) {
+    std::vector<Node> v;
+    for (char c : letters) v.push_back(math::Var(std::string(1, c)));
+    if (v.size() == 1) return v.front();
+    return math::Row(std::move(v));
+}
+
+Node Column(Node top, Node bottom) { return math::Mat(2, 1, {std::move(top), std::move(bottom)}); }
+
+Node XY() { return Column(math::Var("x"), math::Var("y")); }
+Node XYPrimed() { return Column(math::Primed(math::Var("x")), math::Primed(math::Var("y"))); }
+
+Node Nothing() { return math::Row({}); }
+
+WorkingStep Step(Node before, std::string rule, Node after) {
+    return WorkingStep{std::move(before), std::move(rule), std::move(after), {}};
+}
+WorkingStep Line(std::string rule, Node after) { return Step(Nothing(), std::move(rule), std::move(after)); }
+
+// p₁q₁ + p₂q₂ + … with the numbers put in, each product's sign in front of
+// it: «√3／2·2−1／2·1».
+Node SumOfProducts(const std::vector<std::pair<Num, Num>>& products) {
+    std::vector<Node> items;
+    for (const auto& [p, q] : products) {
+        const bool negative = (facts::Sign(p) < 0) != (facts::Sign(q) < 0) && facts::Sign(p) != 0 &&
+                              facts::Sign(q) != 0;
+        if (negative) {
+            items.push_back(math::Sym("−"));
+        } else if (!items.empty()) {
+            items.push_back(math::Sym("+"));
+        }
+        items.push_back(AsFactor(N(facts::Abs(p))));
+        items.push_back(math::Sym("·"));
+        items.push_back(AsFactor(N(facts::Abs(q))));
+    }
+    return math::Row(std::move(items));
+}
+
+// ---------------------------------------------------------------------------
+// Reading the texts, and the budget.
+
+Num Entry(const std::string& text) {
+    const EntryValue e = ReadEntry(text);
+    return Num(e.Exact, e.Extended, std::fabs(e.Extended));
+}
+
+using Matrix = std::array<Num, 4>;
+
+bool AllExact(const std::vector<Num>& v) {
+    for (const Num& n : v) {
+        if (!n.x) return false;
+    }
+    return true;
+}
+
+// Reads texts under a budget of their own, as the facts do; past it every
+// value is a decimal.
+std::vector<Num> Read(const std::vector<std::string>& texts) {
+    std::vector<Num> v;
+    ExactBudget budget(kBudget);
+    for (const std::string& t : texts) v.push_back(Entry(t));
+    if (ExactBudget::Exhausted()) {
+        for (Num& n : v) n = facts::Decimal(n);
+    }
+    return v;
+}
+
+std::vector<Num> Decimals(std::vector<Num> v) {
+    for (Num& n : v) n = facts::Decimal(n);
+    return v;
+}
+
+// Works the steps exactly under the budget; when the budget runs out the
+// same working is done in decimals, led by a step that says so. A working
+// that fails anyhow gives its title alone.
+template <class Build>
+Working Worked(const std::string& title, const std::vector<Num>& values, Build build) {
+    Working w;
+    w.title = title;
+    try {
+        {
+            ExactBudget budget(kBudget);
+            w.steps = build(values);
+            if (!ExactBudget::Exhausted()) {
+                if (!AllExact(values)) w.steps.insert(w.steps.begin(), Line("値は小数で表す", Nothing()));
+                return w;
+            }
+        }
+        w.steps = build(Decimals(values));
+        w.steps.insert(w.steps.begin(), Line(kInDecimals, Nothing()));
+    } catch (...) {
+        w.steps.clear();
+    }
+    return w;
+}
+
+// ---------------------------------------------------------------------------
+// 点の像
+
+Node MatrixNode(const Matrix& m) { return math::Mat(2, 2, {N(m[0]), N(m[1]), N(m[2]), N(m[3])}); }
+
+// The point's name with its coordinates: «P′((2√3-1)／2, (2+√3)／2)».
+Node PointNode(Node name, Node x, Node y) {
+    std::vector<Node> v;
+    if (!(name == Nothing())) v.push_back(std::move(name));
+    for (Node n : {math::Sym("("), std::move(x), math::Sym(","), std::move(y), math::Sym(")")})
+        v.push_back(std::move(n));
+    return math::Row(std::move(v));
+}
+
+std::vector<WorkingStep> PointSteps(const Matrix& m, const Num& x, const Num& y, const std::string& name) {
+    const Node nameNode = name.empty() ? Nothing() : math::Var(name);
+    const Node image = name.empty() ? Nothing() : math::Primed(math::Var(name));
+    std::vector<WorkingStep> steps;
+    const std::string from = "点 " + name + facts::PointText(x, y);
+    const std::string to = "点 " + (name.empty() ? std::string() : name + "′") + "(x′, y′)";
+    steps.push_back(Step(XYPrimed(), from + " が" + to + " に移るとすると",
+                         math::Row({MatrixNode(m), Column(N(x), N(y))})));
+    steps.push_back(Step(XYPrimed(), "成分を計算すると",
+                         Column(SumOfProducts({{m[0], x}, {m[1], y}}),
+                                SumOfProducts({{m[2], x}, {m[3], y}}))));
+    const Num ix = m[0] * x + m[1] * y;
+    const Num iy = m[2] * x + m[3] * y;
+    steps.push_back(Step(XYPrimed(), "整理すると", Column(N(ix), N(iy))));
+    steps.push_back(Line("よって、移る点は", PointNode(image, N(ix), N(iy))));
+    return steps;
+}
+
+// ---------------------------------------------------------------------------
+// 行列の積
+
+Matrix Times(const Matrix& l, const Matrix& r) {
+    // The same sums in the same order as the chain's facts.
+    return {l[0] * r[0] + l[1] * r[2], l[0] * r[1] + l[1] * r[3], l[2] * r[0] + l[3] * r[2],
+            l[2] * r[1] + l[3] * r[3]};
+}
+
+Node ProductSums(const Matrix& l, const Matrix& r) {
+    return math::Mat(2, 2,
+                     {SumOfProducts({{l[0], r[0]}, {l[1], r[2]}}), SumOfProducts({{l[0], r[1]}, {l[1], r[3]}}),
+                      SumOfProducts({{l[2], r[0]}, {l[3], r[2]}}),
+                      SumOfProducts({{l[2], r[1]}, {l[3], r[3]}})});
+}
+
+bool Same(const Matrix& m, const Matrix& n) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!facts::Same(m[i], n[i])) return false;
+    }
+    return true;
+}
+
+// name = left·right, worked: the two matrices, the entries as sums of
+// products, the product.
+std::vector<WorkingStep> ProductOf(const std::string& name, const std::string& rule, const Matrix& l,
+                                   const Matrix& r, Matrix& product) {
+    std::vector<WorkingStep> steps;
+    steps.push_back(Step(Name(name), rule, math::Row({MatrixNode(l), MatrixNode(r)})));
+    steps.push_back(Step(Name(name), "成分を計算すると", ProductSums(l, r)));
+    product = Times(l, r);
+    steps.push_back(Step(Name(name), "整理すると", MatrixNode(product)));
+    return steps;
+}
+
+std::vector<WorkingStep> ProductSteps(const std::vector<Matrix>& ms) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < ms.size(); ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
+    std::vector<WorkingStep> steps;
+    Matrix product = ms.front();
+    std::string productName = names.front();
+    for (std::size_t i = 1; i < ms.size(); ++i) {
+        const std::string name = names[i] + productName;
+        const std::string rule = i == 1 ? names[0] + " の次に " + names[1] + " を行う変換を表す行列は"
+                                        : "さらに " + names[i] + " を行うと " + name + "=" + names[i] + "(" +
+                                              productName + ") だから";
+        Matrix next;
+        for (WorkingStep& s : ProductOf(name, rule, ms[i], product, next)) steps.push_back(std::move(s));
+        product = next;
+        productName = name;
+    }
+    // The other order: AB, then (AB)C.
+    Matrix reverse = ms.front();
+    std::string reverseName = names.front();
+    std::vector<WorkingStep> other;
+    for (std::size_t i = 1; i < ms.size(); ++i) {
+        const std::string name = reverseName + names[i];
+        Matrix next;
+        const std::string rule = i == 1 ? std::string("順序を入れかえると")
+                                        : name + "=(" + reverseName + ")" + names[i] + " だから";
+        for (WorkingStep& s : ProductOf(name, rule, reverse, ms[i], next)) other.push_back(std::move(s));
+        reverse = next;
+        reverseName = name;
+    }
+    if (Same(product, reverse)) {
+        steps.push_back(Step(Name(reverseName), "順序を入れかえて計算しても同じ行列になり", Name(productName)));
+    } else {
+        WorkingStep differs = Line("順序を入れかえると別の行列になる",
+                                   math::Row({Name(reverseName), math::Sym("≠"), Name(productName)}));
+        differs.substeps = std::move(other);
+        steps.push_back(std::move(differs));
+    }
+    steps.push_back(Step(Name(productName), "したがって", MatrixNode(product)));
+    return steps;
+}
+
+// ---------------------------------------------------------------------------
+// 行列式と逆行列
+
+// ad − bc as letters.
+Node DeterminantLetters() {
+    return math::Row({math::Var("a"), math::Var("d"), math::Sym("−"), math::Var("b"), math::Var("c")});
+}
+
+// ad − bc with the values put in.
+Node DeterminantValues(const Matrix& m) {
+    return math::Row({SignedFactor(m[0]), math::Sym("·"), SignedFactor(m[3]), math::Sym("−"),
+                      SignedFactor(m[1]), math::Sym("·"), SignedFactor(m[2])});
+}
+
+Node Inverse() { return math::Pow(math::Var("A"), math::Row({math::Sym("−"), math::Num("1")})); }
+
+// 1／k with the minus in front of the bar for a negative k.
+Node Reciprocal(const Num& k) {
+    const Node f = math::Frac(math::Num("1"), N(facts::Abs(k)));
+    if (facts::Sign(k) < 0) return math::Row({math::Sym("−"), f});
+    return f;
+}
+
+std::vector<WorkingStep> InverseSteps(const Matrix& m) {
+    std::vector<WorkingStep> steps;
+    const Num det = m[0] * m[3] - m[1] * m[2];
+    steps.push_back(Step(DeterminantLetters(), "A の行列式は", DeterminantValues(m)));
+    steps.push_back(Step(DeterminantLetters(), "計算すると", N(det)));
+    if (facts::IsZero(det)) {
+        steps.push_back(Line("ad−bc=0 だから、A によって平面全体が直線（または点）につぶれ、"
+                             "異なる点が同じ点に移る。もとに戻す変換はないので",
+                             math::Text("A は逆行列をもたない")));
+        steps.push_back(Line("よって", math::Text("逆行列はない")));
+        return steps;
+    }
+    const Node adjugateLetters = math::Mat(
+        2, 2,
+        {math::Var("d"), math::Row({math::Sym("−"), math::Var("b")}),
+         math::Row({math::Sym("−"), math::Var("c")}), math::Var("a")});
+    steps.push_back(Step(Inverse(), "≠ 0 だから逆行列があり",
+                         math::Row({math::Frac(math::Num("1"), DeterminantLetters()), math::Sym("·"),
+                                    adjugateLetters})));
+    steps.push_back(Step(Inverse(), "値を入れると",
+                         math::Row({Reciprocal(det), math::Sym("·"),
+                                    MatrixNode({m[3], -m[1], -m[2], m[0]})})));
+    steps.push_back(Step(Inverse(), "よって", MatrixNode({m[3] / det, -m[1] / det, -m[2] / det, m[0] / det})));
+    return steps;
+}
+
+// ---------------------------------------------------------------------------
+// Equations: coefficients in front of their powers, as the facts write an
+// equation (facts::PolyText): a minus in front of a coefficient without a
+// positive term, a bare sum in brackets, a coefficient 1 left out.
+
+bool NoPositiveTerm(const ExactNumber& x) {
+    for (const ExactNumber::Term& t : x.Terms()) {
+        if (t.Coefficient > 0) return false;
+    }
+    return !x.IsZero();
+}
+
+struct Coefficient {
+    bool zero = false;
+    bool minus = false;
+    bool one = false;    // the magnitude is 1
+    bool exact = true;
+    Node magnitude;
+};
+
+Node CoefficientNode(const std::string& text) {
+    Node n = FromText(text);
+    return AsFactor(std::move(n));
+}
+
+Coefficient Coef(const Num& c) {
+    Coefficient k;
+    k.zero = facts::IsZero(c);
+    k.exact = c.x.has_value();
+    k.minus = c.x ? NoPositiveTerm(*c.x) : c.v < 0;
+    const Num m = k.minus ? -c : c;
+    k.one = facts::Same(m, Num(1));
+    k.magnitude = c.x ? CoefficientNode(m.x->ToText()) : math::Num(facts::PlainDecimal(m.v));
+    return k;
+}
+
+Coefficient Coef(const facts::Nested& c) {
+    if (!c.x || c.x->Q.IsZero()) {
+        return Coef(Num(c.x ? std::optional<ExactNumber>(c.x->P) : std::nullopt, c.v, c.mag));
+    }
+    Coefficient k;
+    NestedNumber m = *c.x;
+    // As the facts write a nested slope (facts::LineText).
+    k.minus = (m.P.IsZero() || NoPositiveTerm(m.P)) && NoPositiveTerm(m.Q);
+    if (k.minus) {
+        m.P = -m.P;
+        m.Q = -m.Q;
+    }
+    k.magnitude = CoefficientNode(m.ToText());
+    return k;
+}
+
+// Σ coefficient·power = 0 (or ≈ 0): the terms in the order given; a term
+// with an empty power is the constant.
+Node Polynomial(const std::vector<std::pair<Coefficient, Node>>& terms) {
+    std::vector<Node> items;
+    for (const auto& [k, power] : terms) {
+        if (k.zero) continue;
+        if (k.minus) {
+            items.push_back(math::Sym("−"));
+        } else if (!items.empty()) {
+            items.push_back(math::Sym("+"));
+        }
+        const bool constant = power == Nothing();
+        if (constant || !k.one) items.push_back(k.magnitude);
+        if (!constant) items.push_back(power);
+    }
+    if (items.empty()) items.push_back(math::Num("0"));
+    return math::Row(std::move(items));
+}
+
+bool AllExact(const std::vector<std::pair<Coefficient, Node>>& terms) {
+    for (const auto& t : terms) {
+        if (!t.first.exact) return false;
+    }
+    return true;
+}
+
+Node EquationNode(Node left, const std::vector<std::pair<Coefficient, Node>>& right) {
+    return math::Row({std::move(left), math::Sym(AllExact(right) ? "=" : "≈"), Polynomial(right)});
+}
+
+Node ZeroEquation(const std::vector<std::pair<Coefficient, Node>>& left) {
+    return math::Row({Polynomial(left), math::Sym(AllExact(left) ? "=" : "≈"), math::Num("0")});
+}
+
+// ---------------------------------------------------------------------------
+// 固有値と不変直線
+
+using facts::Nested;
+
+Node Lambda() { return math::Var("λ"); }
+
+Nested Plain(const Num& a) { return facts::FromNum(a); }
+
+// k·x + a for a nested x.
+Nested Affine(const Num& k, const Nested& x, const Num& a) {
+    Nested r;
+    r.v = k.v * x.v + a.v;
+    r.mag = std::fmax(std::fabs(k.v) * x.mag, a.mag);
+    if (k.x && x.x && a.x) r.x = NestedNumber{*k.x * x.x->P + *a.x, *k.x * x.x->Q, x.x->D};
+    return r;
+}
+
+bool IsZero(const Nested& x) {
+    if (x.x) return x.x->P.IsZero() && x.x->Q.IsZero();
+    return std::fabs(x.v) <= facts::kRelativeZero * x.mag;
+}
+
+bool IsOne(const Nested& x) { return IsZero(Affine(1, x, -1)); }
+
+// a + d with the values put in: «1+(−2)» is written «1−2».
+Node SumOfTwo(const Num& a, const Num& d) {
+    std::vector<Node> items{N(a)};
+    items.push_back(math::Sym(facts::Sign(d) < 0 ? "−" : "+"));
+    items.push_back(AsFactor(N(facts::Abs(d))));
+    return math::Row(std::move(items));
+}
+
+// λ − h: «λ−2», «λ+1», «λ» for h = 0.
+Node LambdaMinus(const Num& h) {
+    if (facts::IsZero(h)) return Lambda();
+    return math::Row({Lambda(), math::Sym(facts::Sign(h) < 0 ? "+" : "−"), AsFactor(N(facts::Abs(h)))});
+}
+
+struct EigenLine {
+    Nested lambda;
+    std::string equation;  // «y=x», as the facts write it
+    bool vertical = false;
+    Nested slope;          // when not vertical
+};
+
+std::vector<WorkingStep> EigenSteps(const Matrix& m) {
+    const Num &a = m[0], &b = m[1], &c = m[2], &d = m[3];
+    std::vector<WorkingStep> steps;
+    const Num t = a + d;
+    const Num det = a * d - b * c;
+    const Node l2 = math::Pow(Lambda(), math::Num("2"));
+    steps.push_back(Line("固有方程式は",
+                         math::Row({l2, math::Sym("−"), Bracket(math::Row({math::Var("a"), math::Sym("+"),
+                                                                           math::Var("d")})),
+                                    Lambda(), math::Sym("+"), Bracket(DeterminantLetters()), math::Sym("="),
+                                    math::Num("0")})));
+    steps.push_back(Line("値を入れると",
+                         math::Row({l2, math::Sym("−"), Bracket(SumOfTwo(a, d)), Lambda(), math::Sym("+"),
+                                    Bracket(DeterminantValues(m)), math::Sym("="), math::Num("0")})));
+    steps.push_back(Line("すなわち", ZeroEquation({{Coef(Num(1)), l2}, {Coef(-t), Lambda()}, {Coef(det), Nothing()}})));
+
+    const bool scalar = facts::IsZero(b) && facts::IsZero(c) && facts::Same(a, d);
+    const Num disc = t * t - Num(4) * det;
+    const int s = facts::Sign(disc);
+    const Num half = Num(1) / Num(2);
+    std::vector<Nested> lambdas;
+    if (s < 0) {
+        const bool turn = facts::Same(a, d) && facts::Same(b, -c);
+        const std::string roots = turn ? facts::ConjugatePair(a, facts::Abs(c)) : facts::ConjugateRoots(t, disc);
+        steps.push_back(Line("判別式 D=" + facts::Text(disc) + " が負だから、解の公式より",
+                             math::Row({Lambda(), math::Sym("="),
+                                        math::Frac(math::Row({N(t), math::Sym("±"), math::Sqrt(N(disc))}),
+                                                   math::Num("2"))})));
+        steps.push_back(Line("よって", math::Row({Lambda(), math::Sym("="), FromText(roots)})));
+        steps.push_back(Line("実数の固有値はないから、A(x; y)=λ(x; y) となる実数の向きはなく、"
+                             "不変直線も動かない点のなす直線もない",
+                             Nothing()));
+        steps.push_back(Line("よって、原点を通る不変直線は", math::Text("なし")));
+        return steps;
+    }
+    if (s == 0) {
+        const Num h = t * half;
+        steps.push_back(Line("左辺を変形すると", math::Row({math::Pow(LambdaMinus(h), math::Num("2")),
+                                                             math::Sym("="), math::Num("0")})));
+        steps.push_back(Line("よって", math::Row({Lambda(), math::Sym("="), N(h), math::Text("（重解）")})));
+        lambdas.push_back(Plain(h));
+    } else {
+        std::optional<NestedNumber> root;
+        if (disc.x) root = SquareRoot(*disc.x);
+        for (int sign : {1, -1}) {
+            // As the facts take them: t／2 ± √D／2, the larger first.
+            Nested l;
+            const long double r = std::sqrt(disc.v);
+            l.v = (t.v + sign * r) / 2;
+            l.mag = std::fmax(std::fabs(t.v), r);
+            if (root && t.x) {
+                const ExactNumber h(BigRational(sign, 2));
+                l.x = NestedNumber{*t.x * ExactNumber(BigRational(1, 2)) + root->P * h, root->Q * h, root->D};
+            }
+            lambdas.push_back(l);
+        }
+        // λ(λ − 5): the bare λ in front, without brackets.
+        auto Factor = [](const Num& h) { return facts::IsZero(h) ? Lambda() : Bracket(LambdaMinus(h)); };
+        const bool rational = t.x && det.x && t.x->IsRational() && det.x->IsRational() && root &&
+                              root->Q.IsZero() && root->P.IsRational();
+        if (rational) {
+            Num l1(lambdas[0].x->P, lambdas[0].v, lambdas[0].mag);
+            Num l2n(lambdas[1].x->P, lambdas[1].v, lambdas[1].mag);
+            if (facts::IsZero(l2n)) std::swap(l1, l2n);
+            steps.push_back(Line("左辺を因数分解すると",
+                                 math::Row({Factor(l1), Factor(l2n), math::Sym("="), math::Num("0")})));
+        } else {
+            steps.push_back(Line("解の公式より",
+                                 math::Row({Lambda(), math::Sym("="),
+                                            math::Frac(math::Row({N(t), math::Sym("±"), math::Sqrt(N(disc))}),
+                                                       math::Num("2"))})));
+        }
+        steps.push_back(Line("よって", math::Row({Lambda(), math::Sym("="), N(lambdas[0]), math::Sym(","),
+                                                  N(lambdas[1])})));
+    }
+
+    // Each eigenvalue's direction, as the facts find it.
+    steps.push_back(Line("それぞれの λ について",
+                         math::Row({Bracket(math::Row({math::Var("A"), math::Sym("−"), Lambda(), math::Var("E")})),
+                                    XY(), math::Sym("="), Column(math::Num("0"), math::Num("0"))})));
+    std::vector<EigenLine> lines;
+    for (const Nested& l : lambdas) {
+        const Nested aMinus = Affine(-1, l, a), dMinus = Affine(-1, l, d);
+        WorkingStep step = Line("λ=" + facts::Text(l) + " のとき",
+                                math::Row({math::Mat(2, 2, {N(aMinus), N(b), N(c), N(dMinus)}), XY(), math::Sym("="),
+                                           Column(math::Num("0"), math::Num("0"))}));
+        if (scalar) {
+            step.substeps.push_back(Line("A−λE=O だから、すべての (x; y) がこれを満たし", math::Text("原点を通るすべての直線が不変直線")));
+            steps.push_back(std::move(step));
+            continue;
+        }
+        step.substeps.push_back(Line("すなわち", ZeroEquation({{Coef(aMinus), math::Var("x")}, {Coef(b), math::Var("y")}})));
+        step.substeps.push_back(Line("かつ", ZeroEquation({{Coef(c), math::Var("x")}, {Coef(dMinus), math::Var("y")}})));
+        EigenLine line;
+        line.lambda = l;
+        if (!facts::IsZero(b)) {
+            // (b, λ − a): slope (λ − a)／b.
+            Nested slope;
+            slope.v = (l.v - a.v) / b.v;
+            slope.mag = std::fmax(std::fabs(slope.v), std::fmax(l.mag, a.mag) / std::fabs(b.v));
+            if (l.x && a.x && b.x) {
+                const auto p = ExactNumber::Divide(l.x->P - *a.x, *b.x);
+                const auto q = ExactNumber::Divide(l.x->Q, *b.x);
+                if (p && q) slope.x = NestedNumber{*p, *q, l.x->D};
+            }
+            line.slope = slope;
+            line.equation = facts::LineText(slope);
+        } else {
+            const Num lambda(l.x ? std::optional<ExactNumber>(l.x->P) : std::nullopt, l.v, l.mag);
+            Num dx, dy;
+            if (!facts::Same(lambda, a)) {
+                dx = 0;
+                dy = 1;
+            } else {
+                dx = a - d;
+                dy = c;
+            }
+            line.vertical = facts::IsZero(dx);
+            if (!line.vertical) line.slope = Plain(dy / dx);
+            line.equation = facts::LineText(dx, dy);
+        }
+        step.substeps.push_back(Line("これを満たす点 (x, y) 全体は直線", FromText(line.equation)));
+        steps.push_back(std::move(step));
+        lines.push_back(std::move(line));
+    }
+
+    // The lines that do not pass through the origin: y = mx + n (n ≠ 0) goes
+    // to itself when the image of (x, mx + n), ((a + bm)x + bn, (c + dm)x + dn),
+    // lies on it for every x: c + dm = m(a + bm), which m already meets, and
+    // dn = bmn + n, that is d − bm = 1. A line x = k (k ≠ 0) needs b = 0, a = 1.
+    if (scalar) {
+        if (facts::Same(a, Num(1))) {
+            steps.push_back(Line("A=E だから、すべての点が動かず", math::Text("平面上のすべての直線が不動直線")));
+        } else {
+            steps.push_back(Line(facts::IsZero(a) ? "A=O だから、すべての点は原点に移り"
+                                                  : "A=kE（k≠1）だから、原点を通らない直線はそれと平行な別の直線に移り",
+                                 math::Text("原点を通らない不変直線はない")));
+            steps.push_back(Line("1 は固有値でないから、動かない点は原点だけで", math::Text("不動直線はない")));
+        }
+    } else {
+        WorkingStep other = Line("原点を通らない直線 y=mx+n（n≠0）上の点 (x, mx+n) の像が同じ直線上にあるのは、"
+                                 "m が上の傾きで d−bm=1 のとき",
+                                 Nothing());
+        for (const EigenLine& line : lines) {
+            if (line.vertical) {
+                const bool invariant = facts::IsZero(b) && facts::Same(a, Num(1));
+                other.substeps.push_back(Line("直線 x=k（k≠0）は b=0, a=" + facts::Text(a) + " だから",
+                                              invariant ? math::Text("x=k はすべて不変直線")
+                                                        : math::Text("x=k の形の不変直線はない")));
+                continue;
+            }
+            const Nested dMinusBm = Affine(-b, line.slope, d);
+            WorkingStep slope = Step(math::Row({math::Var("d"), math::Sym("−"), math::Var("b"), math::Var("m")}),
+                                     "m=" + facts::Text(line.slope) + " のとき", N(dMinusBm));
+            other.substeps.push_back(std::move(slope));
+            Node lineN = IsZero(line.slope) ? math::Row({math::Var("y"), math::Sym("="), math::Var("n")})
+                                                : math::Row({FromText(line.equation), math::Sym("+"), math::Var("n")});
+            if (IsOne(dMinusBm)) {
+                other.substeps.push_back(Line("d−bm=1 だから n はどんな値でもよく", math::Row({lineN, math::Text(" はすべて不変直線")})));
+            } else {
+                other.substeps.push_back(Line("d−bm≠1 だから n=0 に限り", math::Text("この傾きで原点を通らない不変直線はない")));
+            }
+        }
+        steps.push_back(std::move(other));
+        // The points that do not move: (A − E)(x; y) = 0, the direction of λ = 1.
+        const EigenLine* fixed = nullptr;
+        for (const EigenLine& line : lines) {
+            if (IsOne(line.lambda)) fixed = &line;
+        }
+        if (fixed) {
+            steps.push_back(Line("λ=1 の向きの直線上の点は A(x; y)=(x; y) を満たして動かないから",
+                                 math::Row({FromText(fixed->equation), math::Text(" は不動直線（ほかの不変直線は自分自身に移るが、その上の点は動く）")})));
+        } else {
+            steps.push_back(Line("1 は固有値でないから、動かない点は原点だけで",
+                                 math::Text("不動直線はない（不変直線は自分自身に移るが、その上の点は動く）")));
+        }
+    }
+    Node answer;
+    if (scalar) {
+        answer = math::Text("原点を通るすべての直線");
+    } else {
+        std::vector<Node> items;
+        for (const EigenLine& line : lines) {
+            if (!items.empty()) items.push_back(math::Sym(","));
+            items.push_back(FromText(line.equation));
+        }
+        answer = math::Row(std::move(items));
+    }
+    steps.push_back(Line("よって、原点を通る不変直線は", answer));
+    return steps;
+}
+
+// ---------------------------------------------------------------------------
+// 曲線の像
+
+using Curve = std::array<Num, 4>;  // y = k3 x^3 + k2 x^2 + k1 x + k0
+
+// A power as the facts name it («x^2y», «y^3», «x», or empty for the
+// constant) as nodes, the letters primed or not.
+Node PowerNode(const std::string& power, bool primed) {
+    if (power.empty()) return Nothing();
+    std::vector<Node> items;
+    for (std::size_t i = 0; i < power.size(); ++i) {
+        const char letter = power[i];
+        if (letter != 'x' && letter != 'y' && letter != 't') continue;
+        Node v = math::Var(std::string(1, letter));
+        if (primed) v = math::Primed(std::move(v));
+        if (i + 2 < power.size() && power[i + 1] == '^') {
+            v = math::Pow(std::move(v), math::Num(std::string(1, power[i + 2])));
+            i += 2;
+        }
+        items.push_back(std::move(v));
+    }
+    if (items.size() == 1) return items.front();
+    return math::Row(std::move(items));
+}
+
+using Terms = std::vector<std::pair<Coefficient, Node>>;
+
+Terms TermsOf(const std::vector<facts::PolyTerm>& terms, bool primed) {
+    Terms t;
+    for (const facts::PolyTerm& p : terms) t.emplace_back(Coef(p.Coefficient), PowerNode(p.Power, primed));
+    return t;
+}
+
+// p·x′ + q·y′.
+Node Linear(const Num& p, const Num& q) {
+    return Polynomial(TermsOf({{p, "x"}, {q, "y"}}, true));
+}
+
+// The curve's own equation y = k3x³ + k2x² + k1x + k0, in x or in t.
+std::vector<facts::PolyTerm> CurveTerms(const Curve& k, const char* letter) {
+    const std::string v(letter);
+    return {{k[0], v + "^3"}, {k[1], v + "^2"}, {k[2], v}, {k[3], ""}};
+}
+
+void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep>& steps) {
+    const Num det = m[0] * m[3] - m[1] * m[2];
+    const Num p = m[3] / det, q = -m[1] / det, r = -m[2] / det, s = m[0] / det;
+    const auto& [k3, k2, k1, k0] = k;
+    steps.push_back(Step(XY(), "ad−bc≠0 だから A は逆行列をもち",
+                         math::Row({Inverse(), XYPrimed()})));
+    steps.push_back(Step(XY(), "逆行列を求めると", math::Row({MatrixNode({p, q, r, s}), XYPrimed()})));
+    const Node x = Linear(p, q), y = Linear(r, s);
+    steps.push_back(Step(XY(), "成分を計算すると", Column(x, y)));
+    const Node bx = math::IsSum(x) ? Bracket(x) : x;
+    const Terms substituted = {{Coef(k3), math::Pow(math::IsSum(x) ? bx : Bracket(x), math::Num("3"))},
+                               {Coef(k2), math::Pow(math::IsSum(x) ? bx : Bracket(x), math::Num("2"))},
+                               {Coef(k1), bx},
+                               {Coef(k0), Nothing()}};
+    steps.push_back(Line("x, y は曲線の方程式を満たすから、代入すると", EquationNode(y, substituted)));
+    const std::string rename = "x′, y′ を x, y に書きかえると、像の方程式は";
+    if (facts::IsZero(q)) {
+        // x = p·x′: the image is again a graph over x.
+        const std::vector<facts::PolyTerm> image = {{k3 * p * p * p / s, "x^3"},
+                                                    {k2 * p * p / s, "x^2"},
+                                                    {(k1 * p - r) / s, "x"},
+                                                    {k0 / s, ""}};
+        steps.push_back(Line("y′ について解くと",
+                             EquationNode(math::Primed(math::Var("y")), TermsOf(image, true))));
+        steps.push_back(Line(rename, EquationNode(math::Var("y"), TermsOf(image, false))));
+        return;
+    }
+    if (facts::IsZero(k3) && facts::IsZero(k2)) {
+        // (s − k1·q)·y′ = (k1·p − r)·x′ + k0.
+        const Num lead = s - k1 * q;
+        const Num slope = k1 * p - r;
+        steps.push_back(Line("整理すると",
+                             EquationNode(Polynomial(TermsOf({{lead, "y"}}, true)),
+                                          TermsOf({{slope, "x"}, {k0, ""}}, true))));
+        if (!facts::IsZero(lead)) {
+            const std::vector<facts::PolyTerm> image = {{slope / lead, "x"}, {k0 / lead, ""}};
+            steps.push_back(Line("y′ について解くと",
+                                 EquationNode(math::Primed(math::Var("y")), TermsOf(image, true))));
+            steps.push_back(Line(rename, EquationNode(math::Var("y"), TermsOf(image, false))));
+        } else {
+            const std::vector<facts::PolyTerm> image = {{-k0 / slope, ""}};
+            steps.push_back(Line("x′ について解くと",
+                                 EquationNode(math::Primed(math::Var("x")), TermsOf(image, true))));
+            steps.push_back(Line(rename, EquationNode(math::Var("x"), TermsOf(image, false))));
+        }
+        return;
+    }
+    // k3(px′+qy′)^3 + k2(px′+qy′)^2 + (k1p − r)x′ + (k1q − s)y′ + k0 = 0, the
+    // same terms as the facts' image.
+    const Num three(3), two(2);
+    const Num p2 = p * p, q2 = q * q, pq = p * q;
+    const Num k3x3 = k3 * three;
+    std::vector<facts::PolyTerm> terms = {
+        {k3 * p2 * p, "x^3"}, {k3x3 * p2 * q, "x^2y"}, {k3x3 * pq * q, "xy^2"}, {k3 * q2 * q, "y^3"},
+        {k2 * p2, "x^2"},     {k2 * two * pq, "xy"},   {k2 * q2, "y^2"},        {k1 * p - r, "x"},
+        {k1 * q - s, "y"},    {k0, ""}};
+    steps.push_back(Line("展開して整理すると", ZeroEquation(TermsOf(terms, true))));
+    std::size_t first = 0;
+    while (first < terms.size() && facts::IsZero(terms[first].Coefficient)) ++first;
+    const Num before = terms[first].Coefficient;
+    facts::ScaleToBoard(terms);
+    const Num factor = terms[first].Coefficient / before;
+    if (!facts::Same(factor, Num(1))) {
+        const bool whole = factor.x && factor.x->IsRational() && denominator(factor.x->Rational()) == 1 &&
+                           facts::Sign(factor) > 0;
+        steps.push_back(Line("両辺に " + facts::Text(factor) + (whole ? " をかけて分母を払うと" : " をかけると"),
+                             ZeroEquation(TermsOf(terms, true))));
+    }
+    steps.push_back(Line(rename, ZeroEquation(TermsOf(terms, false))));
+}
+
+// The image under a matrix of rank 0 or 1, as the facts find it: the curve
+// through x = t, y = f(t), its image g(t)·u along the first column u that is
+// not 0, and the values g takes.
+void AddCollapsedSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep>& steps) {
+    const Node t = math::Var("t");
+    const std::vector<facts::PolyTerm> f = CurveTerms(k, "t");
+    steps.push_back(Line("ad−bc=0 だから逆行列はない。曲線上の点を x=t, y=f(t) と表すと",
+                         math::Row({XY(), math::Sym("="), Column(t, Polynomial(TermsOf(f, false)))})));
+    const auto& [k3, k2, k1, k0] = k;
+    const Num &a = m[0], &b = m[1], &c = m[2], &d = m[3];
+    const std::vector<facts::PolyTerm> xt = {{b * k3, "t^3"}, {b * k2, "t^2"}, {a + b * k1, "t"}, {b * k0, ""}};
+    const std::vector<facts::PolyTerm> yt = {{d * k3, "t^3"}, {d * k2, "t^2"}, {c + d * k1, "t"}, {d * k0, ""}};
+    steps.push_back(Step(XYPrimed(), "その像は", math::Row({MatrixNode(m), Column(t, Polynomial(TermsOf(f, false)))})));
+    steps.push_back(Step(XYPrimed(), "成分を計算すると",
+                         Column(Polynomial(TermsOf(xt, false)), Polynomial(TermsOf(yt, false)))));
+    if (facts::IsZero(a) && facts::IsZero(b) && facts::IsZero(c) && facts::IsZero(d)) {
+        steps.push_back(Line("A=O だから、すべての点は原点に移り、像は", math::Text("点 (0, 0)")));
+        return;
+    }
+    // A(x; y) = (αx + βy)·u.
+    const bool firstColumn = !facts::IsZero(a) || !facts::IsZero(c);
+    const Num ux = firstColumn ? a : b, uy = firstColumn ? c : d;
+    Num alpha, beta;
+    if (firstColumn) {
+        alpha = 1;
+        beta = !facts::IsZero(a) ? b / a : d / c;
+    } else {
+        alpha = 0;
+        beta = 1;
+    }
+    const Num g3 = beta * k3, g2 = beta * k2, g1 = alpha + beta * k1, g0 = beta * k0;
+    const std::vector<facts::PolyTerm> g = {{g3, "t^3"}, {g2, "t^2"}, {g1, "t"}, {g0, ""}};
+    const Node gNode = Polynomial(TermsOf(g, false));
+    steps.push_back(Step(XYPrimed(), "A の 2 つの列は平行だから、g(t)=" + math::PlainText(gNode) + " とおくと",
+                         math::Row({math::Var("g"), Bracket(t), Column(N(ux), N(uy))})));
+    const std::string line = facts::LineText(ux, uy);
+    const Node lineNode = FromText(line);
+    if (!facts::IsZero(g3) || (facts::IsZero(g2) && !facts::IsZero(g1))) {
+        steps.push_back(Line(!facts::IsZero(g3) ? "g(t) は 3 次式で、すべての実数の値をとるから"
+                                                : "g(t) は 1 次式で、すべての実数の値をとるから",
+                             math::Text("点 (x′, y′) は原点を通る直線全体を動く")));
+        steps.push_back(Line("よって、像は", math::Row({math::Text("直線 "), lineNode})));
+        return;
+    }
+    if (facts::IsZero(g2)) {
+        steps.push_back(Line("g(t)=" + facts::Text(g0) + " は一定だから、すべての点が 1 点に移り、像は",
+                             math::Row({math::Text("点 "), PointNode(Nothing(), N(g0 * ux), N(g0 * uy))})));
+        return;
+    }
+    // g(t) = g2(t + g1／(2g2))² + t0.
+    const Num shift = g1 / (Num(2) * g2);
+    const Num t0 = g0 - g1 * g1 / (Num(4) * g2);
+    const Node square = math::Pow(Bracket(Polynomial(TermsOf({{1, "t"}, {shift, ""}}, false))), math::Num("2"));
+    steps.push_back(Line("平方完成すると",
+                         math::Row({math::Var("g"), Bracket(t), math::Sym("="),
+                                    Polynomial({{Coef(g2), square}, {Coef(t0), Nothing()}})})));
+    const int direction = facts::Sign(g2);
+    steps.push_back(Line("g(t) のとる値の範囲は",
+                         math::Row({math::Var("g"), Bracket(t), math::Sym(direction > 0 ? "≥" : "≤"), N(t0)})));
+    const Num px = t0 * ux, py = t0 * uy;
+    std::string bound;
+    if (!facts::IsZero(ux)) {
+        bound = (facts::Sign(ux) * direction > 0 ? "x≥" : "x≤") + facts::Text(px);
+    } else {
+        bound = (facts::Sign(uy) * direction > 0 ? "y≥" : "y≤") + facts::Text(py);
+    }
+    steps.push_back(Line("点 (x′, y′) は点 " + facts::PointText(px, py) + " から一方の向きに動くから、像は",
+                         math::Row({math::Text("半直線 "), lineNode, math::Text("（"), FromText(bound),
+                                    math::Text("）")})));
+}
+
+std::vector<WorkingStep> CurveSteps(const Matrix& m, const Curve& k) {
+    std::vector<WorkingStep> steps;
+    steps.push_back(Line("曲線の方程式は", EquationNode(math::Var("y"), TermsOf(CurveTerms(k, "x"), false))));
+    steps.push_back(Step(XYPrimed(), "曲線上の点 (x, y) が点 (x′, y′) に移るとすると",
+                         math::Row({MatrixNode(m), XY()})));
+    const Num det = m[0] * m[3] - m[1] * m[2];
+    steps.push_back(Step(DeterminantLetters(), "A の行列式は", math::Row({DeterminantValues(m), math::Sym("="), N(det)})));
+    if (facts::IsZero(det)) {
+        AddCollapsedSteps(m, k, steps);
+    } else {
+        AddInvertibleSteps(m, k, steps);
+    }
+    return steps;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+Working PointImageWorking(const std::array<std::string, 4>& matrixTexts,
+                          const std::array<std::string, 2>& pointTexts, const std::string& name) {
+    const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3],
+                                     pointTexts[0], pointTexts[1]});
+    return Worked("点の像", v, [&](const std::vector<Num>& n) {
+        return PointSteps({n[0], n[1], n[2], n[3]}, n[4], n[5], name);
+    });
+}
+
+Working UnitVectorWorking(const std::array<std::string, 4>& matrixTexts) {
+    const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
+    return Worked("基本ベクトルの像", v, [&](const std::vector<Num>& n) {
+        const Matrix m{n[0], n[1], n[2], n[3]};
+        std::vector<WorkingStep> steps;
+        const char* axes[] = {"x 軸の向きの単位ベクトルの終点", "y 軸の向きの単位ベクトルの終点"};
+        const std::pair<Num, Num> tips[] = {{1, 0}, {0, 1}};
+        for (int i = 0; i < 2; ++i) {
+            WorkingStep s = Line(axes[i], Nothing());
+            s.substeps = PointSteps(m, tips[i].first, tips[i].second, "");
+            steps.push_back(std::move(s));
+        }
+        return steps;
+    });
+}
+
+Working ProductWorking(const std::vector<std::array<std::string, 4>>& steps) {
+    Working none;
+    none.title = "行列の積";
+    if (steps.size() < 2) return none;
+    std::vector<std::string> texts;
+    for (const auto& s : steps) texts.insert(texts.end(), s.begin(), s.end());
+    const std::vector<Num> v = Read(texts);
+    return Worked("行列の積", v, [&](const std::vector<Num>& n) {
+        std::vector<Matrix> ms;
+        for (std::size_t i = 0; i + 3 < n.size(); i += 4) ms.push_back({n[i], n[i + 1], n[i + 2], n[i + 3]});
+        return ProductSteps(ms);
+    });
+}
+
+Working EigenWorking(const std::array<std::string, 4>& matrixTexts) {
+    const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
+    return Worked("固有値と不変直線", v,
+                  [&](const std::vector<Num>& n) { return EigenSteps({n[0], n[1], n[2], n[3]}); });
+}
+
+Working CurveImageWorking(const std::array<std::string, 4>& curveTexts,
+                          const std::array<std::string, 4>& matrixTexts) {
+    const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3],
+                                     curveTexts[0], curveTexts[1], curveTexts[2], curveTexts[3]});
+    return Worked("曲線の像", v, [&](const std::vector<Num>& n) {
+        return CurveSteps({n[0], n[1], n[2], n[3]}, {n[4], n[5], n[6], n[7]});
+    });
+}
+
+Working InverseWorking(const std::array<std::string, 4>& matrixTexts) {
+    const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
+    return Worked("行列式と逆行列", v,
+                  [&](const std::vector<Num>& n) { return InverseSteps({n[0], n[1], n[2], n[3]}); });
+}
+
+namespace {
+
+void Lines(const std::vector<WorkingStep>& steps, int depth, std::string& out) {
+    for (const WorkingStep& s : steps) {
+        std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+        const std::string before = math::PlainText(s.before);
+        const std::string after = math::PlainText(s.after);
+        std::string maths = before;
+        if (!before.empty() && !after.empty()) maths += " = ";
+        maths += after;
+        line += s.rule;
+        if (!s.rule.empty() && !maths.empty()) line += "　";
+        line += maths;
+        out += "\n" + line;
+        Lines(s.substeps, depth + 1, out);
+    }
+}
+
+}  // namespace
+
+std::string PlainText(const Working& working) {
+    std::string out = working.title;
+    Lines(working.steps, 0, out);
+    return out;
+}
