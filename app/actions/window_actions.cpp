@@ -10,6 +10,7 @@
 #include "app/share/share_scene.h"
 #include "app/toolkit/popupmenu.h"
 #include "app/window/varnok_form.h"
+#include "app/working/working_part.h"
 #include "app/pointer/view_pointer.h"
 #include "app/zoom/zoom_steps.h"
 
@@ -181,6 +182,8 @@ const std::vector<WindowAction>& WindowActions() {
          MenuPlace::View,
          [](const F& f) { return f.ChainPart->InUse(); }},
         // The transformation as motion, and pictures for worksheets.
+        {"working", "途中式…", {"T"}, [](F& f) { f.Working->Show(f.ShownZoom() / 100.0); },
+         MenuPlace::View},
         {"play-motion", "動かして見せる", {"P"}, [](F& f) { f.PlayMotionClick(&f); },
          MenuPlace::View},
         {"play-motion-back", "逆向きに動かして見せる", {"Shift+P"},

@@ -1,6 +1,7 @@
 // The entry of the eight numbers: targets, keypad, commit, equation, and the
 // reset that gives everything its start values.
 #include "app/chain/chain_controller.h"
+#include "app/working/working_part.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/speedbutton.h"
@@ -73,7 +74,10 @@ void TVarnok_Form::Changed(const board::Board& before, unsigned touched, Step st
         for (std::size_t k = 0; k < 4; ++k) boxes[k]->SetChecked(board_.Figures[k]);
     }
     if (touched & board::kInvariant) CBxInvariant->SetChecked(board_.Invariant);
-    if (touched & board::kFacts) ShowFacts();
+    if (touched & board::kFacts) {
+        ShowFacts();
+        if (Working) Working->BoardChanged();
+    }
     if (touched & board::kDrawn) PaintBoxPaint(this);
     if (step != Step::None) RecordStep(step == Step::Scene);
 }

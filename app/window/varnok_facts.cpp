@@ -3,6 +3,7 @@
 // the invariant lines on both views.
 #include <cmath>
 
+#include "app/working/working_part.h"
 #include "app/zoom/zoomed_layout.h"
 #include "app/toolkit/button.h"
 #include "app/toolkit/checkbox.h"
@@ -71,6 +72,7 @@ void TVarnok_Form::PlaceFactsControls(double zoom) {
     CBxInvariant->setGeometry(ZoomedRect(kInvariantBox, zoom));
     // An open details window follows the zoom, as a projected lesson needs.
     if (FactsWindow) FactsWindow->SetFont(ZoomedFont(kDetailsTextFont, zoom));
+    if (Working) Working->SetZoom(zoom);
 }
 
 void TVarnok_Form::ShowFacts() {

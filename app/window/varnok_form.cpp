@@ -7,6 +7,7 @@
 #include "app/window/varnok_lesson.h"
 #include "app/pointer/view_pointer.h"
 #include "app/actions/window_actions.h"
+#include "app/working/working_part.h"
 
 TVarnok_Form* Varnok_Form = nullptr;
 
@@ -26,6 +27,7 @@ TVarnok_Form::TVarnok_Form() {
     ChainPart = new ChainController(*this, *Client(), AddedControls);
     Actions = new WindowActionHandler(*this);
     Pointer = new ViewPointer(*this, *PaintBox1, *PaintBox2, st.ZahyoHaba);
+    Working = new WorkingPart(*this, *this);
     UpdateExtent();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnActivate = [this](TObject* s) {

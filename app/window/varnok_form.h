@@ -33,6 +33,7 @@ struct BuhinChecked;
 class TElidedLabel;
 class TTextWindow;
 class ViewPointer;
+class WorkingPart;
 struct PageHost;
 
 // The main window: the two plane views, the 57 controls, and the board they
@@ -231,6 +232,8 @@ public:
     void PlayMotionBackClick(TObject* Sender);
     // A chain of transformations (app/chain/chain_controller.h); a child of the window.
     ChainController* ChainPart = nullptr;
+    // The 「途中式」 window's part (app/working/working_part.h); a child of the window.
+    WorkingPart* Working = nullptr;
     void BtnDetailsClick(TObject* Sender);
     // The invariant lines the views draw: none while the box is off.
     std::span<const InvariantDirection> ShownInvariantLines() const;

@@ -39,6 +39,7 @@ public:
     explicit WorkingLinesView(QWidget* parent);
 
     void SetLines(std::vector<math::Node> lines);
+    const std::vector<math::Node>& Lines() const { return lines_; }
     void SetZoom(double zoom);
     double Zoom() const { return zoom_; }
 

@@ -1,0 +1,85 @@
+#include "app/working/working_part.h"
+
+#include "app/window/board_host.h"
+#include "plane/placed_points.h"
+
+namespace {
+
+// Each step on a line of its own, a smaller step further in.
+void AddStep(const WorkingStep& step, int depth, std::vector<math::Node>& lines) {
+    std::vector<math::Node> items;
+    if (depth > 0) items.push_back(math::Text(std::string(static_cast<std::size_t>(depth) * 2, ' ')));
+    if (!step.rule.empty()) items.push_back(math::Text(step.rule + "　"));
+    const bool hasBefore = !(step.before.kind == math::Node::Kind::Row && step.before.children.empty());
+    if (hasBefore) {
+        items.push_back(step.before);
+        items.push_back(math::Sym("="));
+    }
+    items.push_back(step.after);
+    lines.push_back(math::Row(std::move(items)));
+    for (const WorkingStep& sub : step.substeps) AddStep(sub, depth + 1, lines);
+}
+
+}  // namespace
+
+std::vector<math::Node> WorkingLines(const Working& working) {
+    std::vector<math::Node> lines;
+    lines.push_back(math::Text(working.title));
+    for (const WorkingStep& step : working.steps) AddStep(step, 0, lines);
+    return lines;
+}
+
+WorkingPart::WorkingPart(const BoardHost& host, QWidget& owner)
+    : QObject(&owner), host_(host), owner_(owner) {}
+
+std::vector<math::Node> WorkingPart::LinesOf(WorkingKind kind) const {
+    const board::Board& b = host_.Board();
+    const std::array<std::string, 4> matrix = b.CommittedMatrixTexts();
+    switch (kind) {
+        case WorkingKind::PointImage: {
+            // The points put down, or the tips of the unit vectors.
+            if (b.Points.empty()) return WorkingLines(UnitVectorWorking(matrix));
+            std::vector<math::Node> lines;
+            const std::vector<std::array<std::string, 2>> points = b.PointTexts();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const std::vector<math::Node> more =
+                    WorkingLines(PointImageWorking(matrix, points[i], PlacedPointName(i)));
+                // One title for all the points.
+                lines.insert(lines.end(), more.begin() + (i ? 1 : 0), more.end());
+            }
+            return lines;
+        }
+        case WorkingKind::MatrixProduct: {
+            const Working product = ProductWorking(b.Chain.Texts(matrix));
+            if (product.steps.empty())
+                return {math::Text(product.title),
+                        math::Text("この変換のあとに続けると、行列の積の途中式がここに出ます。")};
+            return WorkingLines(product);
+        }
+        case WorkingKind::DeterminantInverse:
+            return WorkingLines(InverseWorking(matrix));
+        case WorkingKind::CurveImage:
+            return WorkingLines(CurveImageWorking(b.CommittedCurveTexts(), matrix));
+        case WorkingKind::Eigen:
+            return WorkingLines(EigenWorking(matrix));
+    }
+    return {};
+}
+
+void WorkingPart::Show(double zoom) {
+    if (!window_)
+        window_ = new WorkingWindow(&owner_, [this](WorkingKind kind) { return LinesOf(kind); });
+    window_->SetZoom(zoom);
+    window_->Refresh();
+    window_->ShowBeside(&owner_);
+    window_->raise();
+    window_->activateWindow();
+}
+
+void WorkingPart::BoardChanged() {
+    if (window_ && window_->isVisible()) window_->Refresh();
+}
+
+void WorkingPart::SetZoom(double zoom) {
+    if (window_) window_->SetZoom(zoom);
+}
