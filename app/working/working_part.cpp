@@ -5,11 +5,14 @@
 
 namespace {
 
-// Each step on a line of its own, a smaller step further in.
+// Each step's words on a line of their own and its mathematics indented
+// under them, as on the board: the window stays narrow enough to stand
+// beside the main window. A smaller step goes further in.
 void AddStep(const WorkingStep& step, int depth, std::vector<math::Node>& lines) {
+    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+    if (!step.rule.empty()) lines.push_back(math::Text(indent + step.rule));
     std::vector<math::Node> items;
-    if (depth > 0) items.push_back(math::Text(std::string(static_cast<std::size_t>(depth) * 2, ' ')));
-    if (!step.rule.empty()) items.push_back(math::Text(step.rule + "　"));
+    items.push_back(math::Text(indent + "　"));
     const bool hasBefore = !(step.before.kind == math::Node::Kind::Row && step.before.children.empty());
     if (hasBefore) {
         items.push_back(step.before);

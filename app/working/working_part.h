@@ -14,8 +14,9 @@
 class BoardHost;
 class QWidget;
 
-// The lines the window shows for a working: its title, then each step as
-// 「rule」 before = after, a smaller step further in.
+// The lines the window shows for a working: its title, then each step's
+// words on a line and its «before = after» indented under them, a smaller
+// step further in.
 std::vector<math::Node> WorkingLines(const Working& working);
 
 class WorkingPart final : public QObject {
