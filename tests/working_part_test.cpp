@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "algebra/math_text.h"
 #include "algebra/working.h"
 #include "app/pointer/view_pointer.h"
+#include "app/toolkit/textwindow.h"
 #include "app/working/working_part.h"
 #include "plane/mapping.h"
 #include "tests/support/form_fixture.h"
@@ -94,6 +96,24 @@ TEST_F(WorkingOnTheWindow, ItFollowsTheZoom) {
     Key(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(Window()->Zoom(), form->ShownZoom() / 100.0);
     EXPECT_GT(Window()->Zoom(), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorkingOnTheWindow, TheDetailsWindowLeadsOnToTheWorking) {
+    Click(form->BtnDetails);
+    ASSERT_NE(form->FactsWindow, nullptr);
+    QPushButton* button = nullptr;
+    for (QPushButton* b : form->FactsWindow->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("途中式…")) button = b;
+    ASSERT_NE(button, nullptr) << "the details window offers the working";
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("途中式…"));
+    EXPECT_EQ(Window(), nullptr);
+    button->click();
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->isVisible());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "app/toolkit/textwindow.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,6 +34,21 @@ void TTextWindow::SetText(const std::string& text) {
 }
 
 void TTextWindow::SetFont(const TFont& font) { ApplyFont(view_, font); }
+
+QPushButton* TTextWindow::AddButton(const QString& caption, std::function<void()> onClick) {
+    if (!buttons_) {
+        buttons_ = new QWidget(this);
+        auto* row = new QHBoxLayout(buttons_);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch(1);
+        layout()->addWidget(buttons_);
+    }
+    auto* button = new QPushButton(caption, buttons_);
+    button->setAccessibleName(caption);
+    buttons_->layout()->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
+    return button;
+}
 
 QPoint BesidePlace(const QRect& owner, const QRect& available, const QSize& size) {
     // The far edges at which the window still ends on the area.

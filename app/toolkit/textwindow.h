@@ -1,10 +1,12 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "app/toolkit/font.h"
 
 class QPlainTextEdit;
+class QPushButton;
 
 // Where a window whose frame is `size` goes beside an owner whose frame is
 // `owner`, on `available`, the free area of the owner's screen: just right
@@ -29,6 +31,9 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
     void SetFont(const TFont& font);
+    // A button under the text, at its right, that runs `onClick` (a way on
+    // from what the text shows).
+    QPushButton* AddButton(const QString& caption, std::function<void()> onClick);
     // The text shown, for tests and assistive technology.
     QPlainTextEdit* View() const { return view_; }
 
@@ -38,4 +43,5 @@ public:
 
 private:
     QPlainTextEdit* view_;
+    QWidget* buttons_ = nullptr;
 };

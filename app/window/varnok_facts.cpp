@@ -117,6 +117,9 @@ void TVarnok_Form::BtnDetailsClick(TObject*) {
         // Large enough to read from the front of the class when projected,
         // and larger with the window's zoom.
         FactsWindow->SetFont(ZoomedFont(kDetailsTextFont, ShownZoom() / 100.0));
+        // From the facts to how they are worked out.
+        FactsWindow->AddButton(QStringLiteral("途中式…"),
+                               [this] { Working->Show(ShownZoom() / 100.0); });
     }
     FactsWindow->SetText(FactsText);
     FactsWindow->ShowBeside(this);
