@@ -73,7 +73,7 @@ std::vector<InterfaceAddress> ThisPcAddresses() {
                                   : static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(sa)->sin6_addr);
             if (!inet_ntop(sa->sa_family, raw, text, sizeof text)) continue;
             InterfaceAddress entry;
-            entry.interface = Narrow(a->FriendlyName);
+            entry.name = Narrow(a->FriendlyName);
             entry.address = text;
             entry.up = a->OperStatus == IfOperStatusUp;
             entry.loopback = a->IfType == IF_TYPE_SOFTWARE_LOOPBACK;
@@ -99,7 +99,7 @@ std::vector<InterfaceAddress> ThisPcAddresses() {
                 : static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(i->ifa_addr)->sin6_addr);
         if (!inet_ntop(i->ifa_addr->sa_family, raw, text, sizeof text)) continue;
         InterfaceAddress entry;
-        entry.interface = i->ifa_name ? i->ifa_name : "";
+        entry.name = i->ifa_name ? i->ifa_name : "";
         entry.address = text;
         entry.up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING);
         entry.loopback = i->ifa_flags & IFF_LOOPBACK;

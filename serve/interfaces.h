@@ -10,7 +10,7 @@
 namespace serve {
 
 struct InterfaceAddress {
-    std::string interface;  // its name as the system shows it ("eth0", "Wi-Fi")
+    std::string name;  // the interface's name as the system shows it ("eth0", "Wi-Fi")
     std::string address;    // dotted IPv4, or an IPv6 text
     bool up = false;
     bool loopback = false;

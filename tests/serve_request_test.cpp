@@ -311,9 +311,9 @@ TEST(ServeAddresses, RoomAddressesOfInterfaces) {
     };
     const std::vector<A> room = serve::RoomAddresses(all);
     ASSERT_EQ(room.size(), 2u);
-    EXPECT_EQ(room[0].interface, "eth0");
+    EXPECT_EQ(room[0].name, "eth0");
     EXPECT_EQ(room[0].address, "192.168.1.20");
-    EXPECT_EQ(room[1].interface, "docker0");
+    EXPECT_EQ(room[1].name, "docker0");
     EXPECT_EQ(room[1].address, "172.17.0.1");
 }
 
