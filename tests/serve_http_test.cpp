@@ -265,7 +265,11 @@ TEST_F(ServeHttp, RefusedRequestsOnTheWire) {
         {"GET /%2e%2e%2fsecret.txt HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400 Bad Request"},
         {"GET /..%5csecret.txt HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400 Bad Request"},
         {"GET http://127.0.0.1/index.html HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400 Bad Request"},
-        {"GET " + root_.generic_string() + "/secret.txt HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 404 Not Found"},
+        // This machine's absolute path of the secret, as a path of the site
+        // (on Windows with its drive: "/C:/…").
+        {"GET " + std::string(root_.generic_string().starts_with('/') ? "" : "/") + root_.generic_string() +
+             "/secret.txt HTTP/1.1\r\nHost: x\r\n\r\n",
+         "HTTP/1.1 404 Not Found"},
         {"OPTIONS * HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400 Bad Request"},
         {"BREW / HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400 Bad Request"},
         {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc", "HTTP/1.1 405 Method Not Allowed"},
