@@ -208,7 +208,14 @@ bool AcceptsGzip(std::string_view header) {
 }
 
 std::string EntityTag(std::uintmax_t size, std::int64_t changed, bool gzip) {
-    return "\"" + std::to_string(size) + "-" + std::to_string(changed) + (gzip ? "-gz\"" : "\"");
+    // Appended piece by piece: g++ 12 at -O3 warns falsely of an overlapping
+    // copy in "…" + std::string (GCC bug 105329), and warnings are errors.
+    std::string tag = "\"";
+    tag += std::to_string(size);
+    tag += '-';
+    tag += std::to_string(changed);
+    tag += gzip ? "-gz\"" : "\"";
+    return tag;
 }
 
 bool NoneMatchHits(std::string_view header, std::string_view tag) {
