@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "app/start/command_line.h"
+#ifdef ICHIJI_ROOM_SERVING
+#include "app/serve/web_folder.h"
+#endif
 #include "app/toolkit/caption_extent.h"
 #include "app/window/varnok_form.h"
 #include "app/zoom/zoom.h"
@@ -26,6 +29,9 @@ int main(int argc, char** argv) {
     Application.Initialize();
     Application.CreateForm(Varnok_Form);
     Varnok_Form->SetZoom(StartZoom(line.zoom));
+#ifdef ICHIJI_ROOM_SERVING
+    if (!line.webFolder.empty()) SetWebFolderOverride(QFile::decodeName(QByteArray::fromStdString(line.webFolder)));
+#endif
     // ichiji-henkan FILE.ichiji: the lesson opens once the window is up.
     if (!line.files.empty())
         Varnok_Form->StartLesson = QFile::decodeName(QByteArray::fromStdString(line.files.front()));

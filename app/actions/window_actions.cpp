@@ -10,6 +10,7 @@
 #include "app/share/share_scene.h"
 #include "app/toolkit/popupmenu.h"
 #include "app/window/varnok_form.h"
+#include "app/window/varnok_lesson.h"
 #include "app/working/working_part.h"
 #include "app/pointer/view_pointer.h"
 #include "app/zoom/zoom_steps.h"
@@ -136,7 +137,9 @@ const std::vector<WindowAction>& WindowActions() {
          [](F& f) {
              QString whyNot;
              const std::optional<lesson::Scene> scene = f.SceneOnScreen(&whyNot);
-             ShowShareWindow(f, f.ShownZoom(), scene, whyNot);
+             const bool lesson = f.Lesson && !f.Lesson->Path.isEmpty();
+             ShowShareWindow(f, f.ShownZoom(), scene, whyNot, lesson ? f.Lesson->Path : QString(),
+                             f.SceneNo + 1);
          },
          MenuPlace::Lesson},
 

@@ -32,9 +32,10 @@ std::optional<QString> PageOwnAddress() {
 }
 
 void ShowShareWindow(QWidget& form, int zoomPercent, const std::optional<lesson::Scene>& scene,
-                     const QString& whyNot) {
+                     const QString& whyNot, const QString& lessonPath, int sceneNumber) {
     auto* window = form.findChild<ShareWindow*>();
     if (!window) window = new ShareWindow(&form, PageOwnAddress(), zoomPercent);
+    window->SetLesson(lessonPath, sceneNumber);
     window->ShowScene(
         [scene, whyNot](const QString& address, QString* why) -> std::optional<QString> {
             if (!scene) {

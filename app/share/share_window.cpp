@@ -1,6 +1,11 @@
 #include "app/share/share_window.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QSpinBox>
+#include <QUrl>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,6 +16,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#ifdef ICHIJI_ROOM_SERVING
+#include "app/serve/room_server.h"
+#include "app/serve/web_folder.h"
+#endif
 #include "app/share/share_link.h"
 
 ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int zoom)
@@ -44,6 +53,50 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
         layout->addLayout(row);
         connect(setAddress_, &QPushButton::clicked, this, [this] { TakeAddress(); });
         connect(address_, &QLineEdit::returnPressed, this, [this] { TakeAddress(); });
+
+#ifdef ICHIJI_ROOM_SERVING
+        // 「この PC から配る」: a choice of this PC's addresses, the port, the
+        // button and its 「停止」. (The page in the browser has no sockets.)
+        room_ = new RoomServer(this);
+        auto* serveRow = new QHBoxLayout;
+        serve_ = new QPushButton(QStringLiteral("この PC から配る"), this);
+        serve_->setAccessibleName(QStringLiteral("この PC から配る"));
+        serveAddress_ = new QComboBox(this);
+        serveAddress_->setAccessibleName(QStringLiteral("この PC のアドレス"));
+        auto* portLabel = new QLabel(QStringLiteral("ポート"), this);
+        port_ = new QSpinBox(this);
+        port_->setRange(0, 65535);
+        // 0: a free port the system picks.
+        port_->setSpecialValueText(QStringLiteral("自動"));
+        port_->setValue(0);
+        port_->setAccessibleName(QStringLiteral("ポート"));
+        portLabel->setBuddy(port_);
+        stop_ = new QPushButton(QStringLiteral("停止"), this);
+        stop_->setAccessibleName(QStringLiteral("配信を停止"));
+        serveRow->addWidget(serve_);
+        serveRow->addWidget(serveAddress_, 1);
+        serveRow->addWidget(portLabel);
+        serveRow->addWidget(port_);
+        serveRow->addWidget(stop_);
+        layout->addLayout(serveRow);
+        serveNote_ = new QLabel(this);
+        serveNote_->setWordWrap(true);
+        serveNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        serveNote_->setAccessibleName(QStringLiteral("配信のようす"));
+        layout->addWidget(serveNote_);
+        withLesson_ = new QCheckBox(QStringLiteral("授業ファイルも配る"), this);
+        withLesson_->setAccessibleName(QStringLiteral("授業ファイルも配る"));
+        layout->addWidget(withLesson_);
+        connect(serve_, &QPushButton::clicked, this, [this] { StartServing(); });
+        connect(stop_, &QPushButton::clicked, this, [this] {
+            room_->Stop();
+            serveNote_->setText(QStringLiteral("配信を停止しました。"));
+        });
+        connect(room_, &RoomServer::ServingChanged, this, [this] { ShowServing(); });
+        connect(withLesson_, &QCheckBox::toggled, this, [this] { Refresh(); });
+        ListAddresses();
+        ShowServing();
+#endif
     }
     auto* linkRow = new QHBoxLayout;
     auto* linkLabel = new QLabel(QStringLiteral("リンク"), this);
@@ -91,18 +144,113 @@ void ShareWindow::TakeAddress() {
     Refresh();
 }
 
+#ifdef ICHIJI_ROOM_SERVING
+void ShareWindow::ListAddresses() {
+    if (!room_) return;
+    const QString kept = serveAddress_->currentData().toString();
+    serveAddress_->clear();
+    for (const serve::InterfaceAddress& a : room_->RoomAddresses()) {
+        const QString address = QString::fromStdString(a.address);
+        serveAddress_->addItem(QStringLiteral("%1（%2）").arg(address, QString::fromStdString(a.name)), address);
+    }
+    const int again = serveAddress_->findData(kept);
+    if (again >= 0) serveAddress_->setCurrentIndex(again);
+}
+
+void ShareWindow::StartServing() {
+    ListAddresses();
+    if (serveAddress_->count() == 0) {
+        serveNote_->setText(QStringLiteral(
+            "この PC に教室のネットワークのアドレス（192.168.… や 10.… など）が見つかりません。"
+            "LAN ケーブルか Wi-Fi で教室のネットワークにつないでから、もう一度押してください。"));
+        return;
+    }
+    room_->SetLesson(lessonPath_);
+    const QString problem =
+        room_->Start(FindWebFolder(), serveAddress_->currentData().toString(), port_->value());
+    if (!problem.isEmpty()) {
+        serveNote_->setText(QStringLiteral("配信できません: ") + problem);
+        return;
+    }
+    // Refresh and the note come with ServingChanged.
+}
+
+void ShareWindow::ShowServing() {
+    const bool serving = room_->Serving();
+    serve_->setEnabled(!serving);
+    serveAddress_->setEnabled(!serving);
+    port_->setEnabled(!serving);
+    stop_->setEnabled(serving);
+    address_->setEnabled(!serving);
+    setAddress_->setEnabled(!serving);
+    withLesson_->setVisible(!lessonPath_.isEmpty());
+    withLesson_->setEnabled(serving);
+    if (serving) {
+        if (port_->value() == 0) {
+            // What the system picked stays shown, and is asked for again next time.
+            const QSignalBlocker quiet(port_);
+            port_->setValue(room_->Port());
+        }
+        serveNote_->setText(
+            QStringLiteral("配信中: アドレス %1、ポート %2（http://%1:%2/）。生徒のタブレットをこの PC と同じネットワークに"
+                           "つないでください。「停止」かプログラムの終了で止まります。")
+                .arg(room_->Address())
+                .arg(room_->Port()));
+    }
+    Refresh();
+}
+
+void ShareWindow::SetLesson(const QString& path, int sceneNumber) {
+    lessonPath_ = path;
+    sceneNumber_ = sceneNumber;
+    if (!room_) return;
+    lessonName_ = room_->SetLesson(path);
+    withLesson_->setVisible(!path.isEmpty());
+    withLesson_->setText(path.isEmpty() ? QStringLiteral("授業ファイルも配る")
+                                        : QStringLiteral("授業ファイル「%1」も配る（%2 番目の場面から）")
+                                              .arg(QFileInfo(path).fileName())
+                                              .arg(sceneNumber));
+}
+
+std::optional<QString> ShareWindow::LessonLink(const QString& pageAddress) const {
+    if (lessonName_.isEmpty()) return std::nullopt;
+    return pageAddress + QStringLiteral("?lesson=") + QString::fromLatin1(QUrl::toPercentEncoding(lessonName_)) +
+           QStringLiteral("#scene=%1").arg(sceneNumber_);
+}
+
+#else
+void ShareWindow::ListAddresses() {}
+void ShareWindow::StartServing() {}
+void ShareWindow::ShowServing() {}
+void ShareWindow::SetLesson(const QString& path, int sceneNumber) {
+    lessonPath_ = path;
+    sceneNumber_ = sceneNumber;
+}
+std::optional<QString> ShareWindow::LessonLink(const QString&) const { return std::nullopt; }
+#endif
+
 void ShareWindow::Refresh() {
-    const QString address = fixedAddress_ ? *fixedAddress_ : SavedPageAddress();
+#ifdef ICHIJI_ROOM_SERVING
+    const bool serving = room_ && room_->Serving();
+    const QString served = serving ? room_->PageAddress() : QString();
+#else
+    const bool serving = false;
+    const QString served;
+#endif
+    const QString address = fixedAddress_ ? *fixedAddress_ : serving ? served : SavedPageAddress();
+    const bool lessonLink = serving && withLesson_ && withLesson_->isChecked() && !lessonName_.isEmpty();
     code_ = {};
     link_->clear();
     codeLabel_->clear();
     QString whyNot;
-    const std::optional<QString> link =
-        makeLink_ && !address.isEmpty() ? makeLink_(address, &whyNot) : std::nullopt;
+    const std::optional<QString> link = lessonLink ? LessonLink(address)
+                                        : makeLink_ && !address.isEmpty() ? makeLink_(address, &whyNot)
+                                                                          : std::nullopt;
     if (address.isEmpty()) {
         note_->setText(QStringLiteral(
             "ページのアドレスがまだありません。学校のサーバーでこのプログラムのページを開いたときの"
-            "アドレスを「ページのアドレス」に入れて「設定」を押すと、リンクと QR コードが出ます。"));
+            "アドレスを「ページのアドレス」に入れて「設定」を押すと、リンクと QR コードが出ます。"
+            "学校のサーバーがなければ、「この PC から配る」でこの PC からページを配れます。"));
     } else if (!link) {
         note_->setText(QStringLiteral("この場面はリンクにできません: ") + whyNot);
     } else {
@@ -113,7 +261,8 @@ void ShareWindow::Refresh() {
         if (code_.image.isNull()) {
             note_->setText(QStringLiteral("リンクが長すぎて QR コードにできません。"));
         } else {
-            note_->setText(QStringLiteral("生徒はこの QR コードを読み取るか、リンクを開くと、この場面から始められます。"));
+            note_->setText(lessonLink ? QStringLiteral("生徒はこの QR コードを読み取るか、リンクを開くと、この授業ファイルのこの場面から始められます。")
+                                      : QStringLiteral("生徒はこの QR コードを読み取るか、リンクを開くと、この場面から始められます。"));
             link_->setText(*link);
             link_->setCursorPosition(0);
             QPixmap pixmap = QPixmap::fromImage(code_.image);

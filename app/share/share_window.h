@@ -5,9 +5,13 @@
 
 #include "app/share/qr_picture.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
+class RoomServer;
 
 // The window 「この場面を共有」: the link to a scene as text that can be
 // selected, a button that copies it, and its QR code, large enough to be
@@ -18,6 +22,11 @@ class QPushButton;
 // on the desktop the address the teacher gives once in the window
 // (「ページのアドレス」), kept in the settings. Until there is one the window
 // says so and shows neither link nor code.
+//
+// On the desktop the program can also hand the page out itself
+// (「この PC から配る」, app/serve/room_server.h): then the link is to this
+// PC's address on the room's network, and to the open lesson too when the
+// teacher asks (「授業ファイルも配る」), until 「停止」 or the program's end.
 class ShareWindow final : public QDialog {
     Q_OBJECT
 public:
@@ -46,9 +55,26 @@ public:
     QLabel* Note() const { return note_; }
     QLabel* CodeLabel() const { return codeLabel_; }
 
+    // The open lesson's file (empty: none) and the scene on the screen (1-based).
+    void SetLesson(const QString& path, int sceneNumber);
+
+    // 「この PC から配る」 and its parts; none in the browser.
+    RoomServer* Room() const { return room_; }
+    QPushButton* ServeButton() const { return serve_; }
+    QPushButton* StopButton() const { return stop_; }
+    QComboBox* AddressChoice() const { return serveAddress_; }
+    QSpinBox* PortField() const { return port_; }
+    QLabel* ServeNote() const { return serveNote_; }
+    QCheckBox* LessonBox() const { return withLesson_; }
+    // Fills the address choice again (the PC's interfaces may have changed).
+    void ListAddresses();
+
 private:
     void Refresh();
     void TakeAddress();
+    void StartServing();
+    void ShowServing();
+    std::optional<QString> LessonLink(const QString& pageAddress) const;
 
     std::optional<QString> fixedAddress_;
     int zoom_;
@@ -60,4 +86,14 @@ private:
     QLineEdit* link_;
     QPushButton* copy_;
     QLabel* codeLabel_;
+    RoomServer* room_ = nullptr;
+    QPushButton* serve_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    QComboBox* serveAddress_ = nullptr;
+    QSpinBox* port_ = nullptr;
+    QLabel* serveNote_ = nullptr;
+    QCheckBox* withLesson_ = nullptr;
+    QString lessonPath_;
+    QString lessonName_;  // as served
+    int sceneNumber_ = 1;
 };

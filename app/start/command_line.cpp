@@ -48,6 +48,12 @@ const Option kOptions[] = {
      }},
     {"--zoom", nullptr, "N", "start at N % zoom: 100, 125, 150, 175 or 200",
      [](CommandLine& line, const std::string& value) { return ReadZoomText(value, line.zoom); }},
+    {"--web-folder", nullptr, "DIR", "hand out the page from DIR when serving from this PC",
+     [](CommandLine& line, const std::string& value) {
+         if (value.empty()) return std::string("--web-folder needs a folder");
+         line.webFolder = value;
+         return std::string();
+     }},
 };
 
 // Qt's own options that take a value (QGuiApplication and the X11 platform);

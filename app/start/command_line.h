@@ -15,6 +15,9 @@ struct CommandLine {
     // --zoom N: the window's zoom at start, one of the zoom steps; 0 when
     // not given (the zoom kept from the last run then).
     int zoom = 0;
+    // --web-folder DIR: the page's folder to serve (app/serve/web_folder.h);
+    // empty when not given.
+    std::string webFolder;
     // Arguments that are not options (files to open), in order.
     std::vector<std::string> files;
     // Arguments that are scenes' links ("https://…#v=1&…", "#v=1&…", "v=1&…").
