@@ -3,6 +3,12 @@
 // starts a measure, the time from that event to both views painted on the
 // screen (us), one figure a line. Used by bench/commit-latency and
 // bench/drag-latency, which drive the window under Xvfb.
+//
+// With ICHIJI_BENCH_WORKING set to a kind of working (point, product,
+// inverse, curve, eigen), the 「途中式」 window is opened by the key T once
+// both views have painted, that kind chosen in it, and the main window
+// given the focus back: every measure is then taken with the window open
+// and following the board.
 #include <QEvent>
 #include <QObject>
 #include <functional>

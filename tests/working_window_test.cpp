@@ -278,6 +278,48 @@ TEST_F(Working, TheLinesAreDrawnAtTheWindowsZoomAndScrolledWhenTaller) {
     }
 }
 
+// A drag changes the numbers on every move: the view keeps its largest
+// size, so that the scroll bars keep their ranges, and fits anew for
+// another kind, a new zoom, or when asked.
+TEST_F(Working, TheViewKeepsItsLargestSizeWhileTheLinesChangeAndFitsAnewForAnotherKind) {
+    window->SetKind(WorkingKind::DeterminantInverse);
+    window->show();
+    QApplication::processEvents();
+    WorkingLinesView* view = window->Lines();
+    const QSize large = view->size();
+    const QSize picture = view->Picture().deviceIndependentSize().toSize();
+    EXPECT_EQ(large, picture);
+    lines[WorkingKind::DeterminantInverse] = {DeterminantLines()[0]};
+    window->Refresh();
+    QApplication::processEvents();
+    const QSize small = view->Picture().deviceIndependentSize().toSize();
+    ASSERT_LT(small.height(), large.height());
+    EXPECT_EQ(view->size(), large) << "kept while the lines change";
+    // The part the smaller picture leaves is white.
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), qRgb(255, 255, 255));
+    // Another kind, and back: fitted to its lines.
+    window->SetKind(WorkingKind::Eigen);
+    EXPECT_EQ(view->size(), view->Picture().deviceIndependentSize().toSize());
+    window->SetKind(WorkingKind::DeterminantInverse);
+    EXPECT_EQ(view->size(), small);
+    // Grown by larger lines, then fitted when asked.
+    lines[WorkingKind::DeterminantInverse] = DeterminantLines();
+    window->Refresh();
+    EXPECT_EQ(view->size(), large);
+    lines[WorkingKind::DeterminantInverse] = {DeterminantLines()[0]};
+    view->FitNextLines();
+    window->Refresh();
+    EXPECT_EQ(view->size(), small);
+    // A new zoom fits anew.
+    lines[WorkingKind::DeterminantInverse] = DeterminantLines();
+    window->Refresh();
+    lines[WorkingKind::DeterminantInverse] = {DeterminantLines()[0]};
+    window->Refresh();
+    window->SetZoom(2);
+    EXPECT_EQ(view->size(), view->Picture().deviceIndependentSize().toSize());
+}
+
 TEST_F(Working, ItOpensBesideItsOwnerAndOverItWhereItDoesNotFit) {
     const QRect available = owner.screen()->availableGeometry();
     // An owner that leaves room for the window at its right.

@@ -73,6 +73,8 @@ void WorkingPart::Show(double zoom) {
     if (!window_)
         window_ = new WorkingWindow(&owner_, [this](WorkingKind kind) { return LinesOf(kind); });
     window_->SetZoom(zoom);
+    // Opened again: fitted to the lines as they are now.
+    window_->Lines()->FitNextLines();
     window_->Refresh();
     window_->ShowBeside(&owner_);
     window_->raise();

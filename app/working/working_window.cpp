@@ -48,6 +48,7 @@ void WorkingLinesView::SetLines(std::vector<math::Node> lines) {
 void WorkingLinesView::SetZoom(double zoom) {
     if (!(zoom > 0) || zoom == zoom_) return;
     zoom_ = zoom;
+    fitAnew_ = true;
     Render();
 }
 
@@ -82,8 +83,11 @@ void WorkingLinesView::Render() {
         for (std::size_t i = 0; i < layouts_.size(); ++i) layouts_[i].Draw(canvas, origins_[i]);
     }
     picture_.setDevicePixelRatio(ratio_);
-    setFixedSize(static_cast<int>(std::ceil(picture_.width() / ratio_)),
-                 static_cast<int>(std::ceil(picture_.height() / ratio_)));
+    QSize fits(static_cast<int>(std::ceil(picture_.width() / ratio_)),
+               static_cast<int>(std::ceil(picture_.height() / ratio_)));
+    if (!fitAnew_) fits = fits.expandedTo(QWidget::size());
+    fitAnew_ = false;
+    setFixedSize(fits);
     update();
 }
 
@@ -119,6 +123,7 @@ WorkingWindow::WorkingWindow(QWidget* owner, LinesOf lines)
     connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0 || index >= static_cast<int>(kWorkingKinds.size())) return;
         kind_ = kWorkingKinds[static_cast<std::size_t>(index)];
+        view_->FitNextLines();
         Refresh();
     });
     Refresh();

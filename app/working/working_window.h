@@ -40,6 +40,13 @@ public:
 
     void SetLines(std::vector<math::Node> lines);
     const std::vector<math::Node>& Lines() const { return lines_; }
+    // The view keeps the largest size its lines have had (a drag changes
+    // the numbers on every move, and a size that changes with them gives
+    // the scroll bars new ranges, whose repaint costs more than the lines'
+    // own: bench/working-refresh); the next lines are fitted anew, as for
+    // another kind of working or a window opened again. A new zoom fits
+    // anew by itself.
+    void FitNextLines() { fitAnew_ = true; }
     void SetZoom(double zoom);
     double Zoom() const { return zoom_; }
 
@@ -65,6 +72,7 @@ private:
     TTextMeasure measure_;
     double zoom_ = 1;
     qreal ratio_ = 0;  // the device pixel ratio the picture was drawn at
+    bool fitAnew_ = true;
 };
 
 class WorkingWindow final : public QWidget {
