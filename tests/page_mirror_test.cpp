@@ -20,8 +20,13 @@
 #include <optional>
 #include <vector>
 
+#include "algebra/math_text.h"
+#include "algebra/working.h"
+#include "app/pointer/view_pointer.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/paintbox.h"
+#include "app/working/working_part.h"
+#include "plane/mapping.h"
 #include "tests/support/form_fixture.h"
 
 namespace {
@@ -31,6 +36,7 @@ struct Node {
     QString role, name;
     std::optional<bool> checked;
     bool disabled = false, live = false;
+    QString mathml;  // of a "math" node
     QString group;   // the name of the nearest group around it
     QString window;  // the name of its window
 };
@@ -52,6 +58,7 @@ std::vector<Node> Nodes(const QByteArray& tree, QString* title = nullptr) {
             if (o.contains("checked")) n.checked = o.value("checked").toBool();
             n.disabled = o.value("disabled").toBool();
             n.live = o.value("live").toBool();
+            n.mathml = o.value("mathml").toString();
             n.group = group;
             n.window = window;
             out.push_back(n);
@@ -327,6 +334,84 @@ TEST_F(Mirror, TheDetailsWindowOpensFromTheTreeAndIsInItWithItsText) {
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_EQ(windows[0], "一次変換");
     EXPECT_TRUE(inverse);
+}
+
+// ---- the 途中式 window's lines as mathematics ------------------------------
+
+class MirroredWorking : public Mirror {
+  protected:
+    // The rotation by 30° and the point P(2, 1), then the window by its key.
+    void SetUp() override {
+        Mirror::SetUp();
+        Click(form->Taisyo[4].Button);
+        Type("Cos 3 0 決定 - Sin 3 0 決定 Sin 3 0 決定 Cos 3 0 決定");
+        const TPoint at = PixelPoint(*form->PaintBox1, form->st.ZahyoHaba, 2, 1);
+        form->Pointer->Press(form->PaintBox1, QPointF(at.X, at.Y));
+        form->Pointer->Release(QPointF(at.X, at.Y), false);
+        ASSERT_EQ(form->Board().Points.size(), 1u);
+        QTest::keyClick(form, Qt::Key_T);
+        ASSERT_NE(form->Working->Window(), nullptr);
+        ASSERT_TRUE(form->Working->Window()->isVisible());
+    }
+    // The "math" nodes of the tree, in order, each in the window it sits in.
+    static std::vector<Node> MathOf(const std::vector<Node>& nodes) {
+        std::vector<Node> out;
+        for (const Node& n : nodes)
+            if (n.role == "math") out.push_back(n);
+        return out;
+    }
+    // Each line's plain text and MathML, in order, as the mirror must carry them.
+    static void ExpectLines(const std::vector<Node>& math, const std::vector<math::Node>& lines) {
+        ASSERT_EQ(math.size(), lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(math[i].window, "途中式");
+            EXPECT_EQ(math[i].name.toStdString(), math::PlainText(lines[i])) << "line " << i;
+            EXPECT_EQ(math[i].mathml.toStdString(), math::MathML(lines[i])) << "line " << i;
+        }
+    }
+    const std::array<std::string, 4> rotation{"Cos30", "-Sin30", "Sin30", "Cos30"};
+};
+
+TEST_F(MirroredWorking, EachLineIsMathWithItsMathMLAndItsPlainTextAsName) {
+    const std::vector<math::Node> lines = WorkingLines(PointImageWorking(rotation, {"2", "1"}, "P"));
+    ASSERT_GT(lines.size(), 2u);
+    ExpectLines(MathOf(Now()), lines);
+    // cos 30° written as √3 over 2, as a screen reader must read it.
+    bool rootOverTwo = false;
+    for (const Node& n : MathOf(Now()))
+        rootOverTwo = rootOverTwo || n.mathml.contains("<mfrac><msqrt><mn>3</mn></msqrt><mn>2</mn></mfrac>");
+    EXPECT_TRUE(rootOverTwo);
+    // Nothing else of the tree is mathematics, and no other node carries MathML.
+    for (const Node& n : Now())
+        if (n.role != "math") {
+            EXPECT_TRUE(n.mathml.isEmpty()) << n.name.toStdString();
+        }
+}
+
+TEST_F(MirroredWorking, TheLinesFollowTheKindAndTheBoardAndLeaveWithTheWindow) {
+    mirror->Start();
+    const std::size_t atStart = sent.size();
+    form->Working->Window()->SetKind(WorkingKind::DeterminantInverse);
+    QTest::qWait(20);
+    ASSERT_GT(sent.size(), atStart) << "not sent again when the kind changed";
+    ExpectLines(MathOf(Nodes(sent.back())), WorkingLines(InverseWorking(rotation)));
+    // A commit on the main window: sent again with the new matrix's lines.
+    Type("T5 2 決定");
+    QTest::qWait(20);
+    ExpectLines(MathOf(Nodes(sent.back())), WorkingLines(InverseWorking({"2", "-Sin30", "Sin30", "Cos30"})));
+    // Fewer lines than before: the lines gone are gone from the tree too.
+    form->Working->Window()->SetKind(WorkingKind::MatrixProduct);
+    QTest::qWait(20);
+    ExpectLines(MathOf(Nodes(sent.back())), form->Working->LinesOf(WorkingKind::MatrixProduct));
+    form->Working->Window()->close();
+    QTest::qWait(20);
+    EXPECT_TRUE(MathOf(Nodes(sent.back())).empty());
+}
+
+TEST_F(MirroredWorking, ALineIsNoPressableControl) {
+    const std::vector<Node> math = MathOf(Now());
+    ASSERT_FALSE(math.empty());
+    EXPECT_FALSE(mirror->Press(math.front().id));
 }
 
 // ---- keeping the page in step ---------------------------------------------

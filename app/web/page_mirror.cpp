@@ -33,6 +33,8 @@ const char* RoleOf(QAccessible::Role role) {
             return "checkbox";
         case QAccessible::RadioButton:
             return "radio";
+        case QAccessible::Equation:
+            return "math";
         default:
             return nullptr;
     }
@@ -112,6 +114,11 @@ void PageMirror::Write(QAccessibleInterface* node, QByteArray& out, bool& first)
     if (state.checkable || qstrcmp(role, "checkbox") == 0 || qstrcmp(role, "radio") == 0)
         out += state.checked ? ",\"checked\":true" : ",\"checked\":false";
     if (state.disabled) out += ",\"disabled\":true";
+    // Mathematics for the page to show as such: its MathML, where the
+    // object gives it (a line of the 途中式 window).
+    if (qstrcmp(role, "math") == 0)
+        if (const QString mathml = node->text(QAccessible::UserText); !mathml.isEmpty())
+            out += ",\"mathml\":" + Quoted(mathml);
     if (liveLine_ && node->object() == liveLine_) out += ",\"live\":true";
     if (node->childCount() > 0) {
         QByteArray children;

@@ -1,5 +1,6 @@
 // The window's side of the page's parts (app/web/): what they are given of
 // the window, and the page tests' look at the window's size and zoom.
+#include <QComboBox>
 #include <QScrollBar>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 #include "app/window/scene_link_opening.h"
 #include "app/window/varnok_form.h"
 #include "app/window/varnok_lesson.h"
+#include "app/working/working_part.h"
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
@@ -39,6 +41,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_print_window() {
                 Varnok_Form->height(), Varnok_Form->Zoom(), Varnok_Form->ShownZoom(),
                 Varnok_Form->horizontalScrollBar()->isVisible() ? 1 : 0,
                 Varnok_Form->verticalScrollBar()->isVisible() ? 1 : 0);
+    std::fflush(stdout);
+}
+
+// For the page's tests: where the 「途中式」 window's lines are in the canvas,
+// the part of them in sight (its place in the lines' picture and its size),
+// and the kind chosen; "none" while the window is not shown.
+extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_print_working() {
+    const WorkingWindow* working = Varnok_Form ? Varnok_Form->Working->Window() : nullptr;
+    if (!working || !working->isVisible()) {
+        std::printf("ichiji: working none\n");
+    } else {
+        const QWidget* lines = working->Lines();
+        const QRect seen = lines->visibleRegion().boundingRect();
+        const QPoint at = lines->mapToGlobal(seen.topLeft());
+        std::printf("ichiji: working %d %d from %d %d size %d %d kind %d\n", at.x(), at.y(), seen.x(),
+                    seen.y(), seen.width(), seen.height(), working->KindChoice()->currentIndex());
+    }
     std::fflush(stdout);
 }
 #endif

@@ -1,6 +1,9 @@
 #include "app/working/working_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
+#include <QPointer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -20,6 +23,78 @@ constexpr TFont kChoiceFont{"ＭＳ Ｐゴシック", 14, 0, clWindowText};
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
+// One line of the working as a screen reader finds it. It holds no line of
+// its own but asks the view, so that it reads the line as it stands.
+class LineAccessible final : public QAccessibleInterface {
+public:
+    LineAccessible(const WorkingLinesView* view, int index) : view_(view), index_(index) {}
+
+    bool isValid() const override {
+        return view_ && index_ < static_cast<int>(view_->Lines().size());
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return view_ ? QAccessible::queryAccessibleInterface(const_cast<WorkingLinesView*>(view_.data()))
+                     : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        const math::Node& line = view_->Lines()[static_cast<std::size_t>(index_)];
+        if (t == QAccessible::Name) return QString::fromStdString(math::PlainText(line));
+        if (t == QAccessible::UserText) return QString::fromStdString(math::MathML(line));
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        // Where the line is drawn, on the screen: its box around its
+        // baseline's start, the picture's pixels taken back to the view's.
+        if (!isValid() || static_cast<std::size_t>(index_) >= view_->Layouts().size()) return {};
+        const math::Box& e = view_->Layouts()[static_cast<std::size_t>(index_)].Extent;
+        const TPoint o = view_->Origins()[static_cast<std::size_t>(index_)];
+        const qreal ratio = view_->Picture().devicePixelRatio();
+        const QRectF box(o.X / ratio, (o.Y - e.Ascent) / ratio, e.Width / ratio,
+                         (e.Ascent + e.Descent) / ratio);
+        return QRect(view_->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+    }
+    QAccessible::Role role() const override { return QAccessible::Equation; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !view_ || !view_->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<const WorkingLinesView> view_;
+    int index_;
+};
+
+// The view as a container of its lines.
+class LinesViewAccessible final : public QAccessibleWidget {
+public:
+    explicit LinesViewAccessible(WorkingLinesView* view) : QAccessibleWidget(view, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(View()->Lines().size()); }
+    QAccessibleInterface* child(int index) const override { return View()->LineAccessible(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return View()->LineOfAccessible(child);
+    }
+
+private:
+    const WorkingLinesView* View() const { return static_cast<const WorkingLinesView*>(widget()); }
+};
+
+QAccessibleInterface* LinesViewFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("WorkingLinesView"))
+        if (auto* view = qobject_cast<WorkingLinesView*>(object)) return new LinesViewAccessible(view);
+    return nullptr;
+}
+
 }  // namespace
 
 QString WorkingKindName(WorkingKind kind) {
@@ -34,15 +109,54 @@ QString WorkingKindName(WorkingKind kind) {
 }
 
 WorkingLinesView::WorkingLinesView(QWidget* parent) : QWidget(parent) {
+    static const bool factory = (QAccessible::installFactory(LinesViewFactory), true);
+    (void)factory;
     // The picture covers the whole view: Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     Render();
 }
 
+WorkingLinesView::~WorkingLinesView() {
+    for (const unsigned id : lineIds_)
+        if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
 void WorkingLinesView::SetLines(std::vector<math::Node> lines) {
     if (lines == lines_ && ratio_ == devicePixelRatioF()) return;
+    const bool changed = lines != lines_;
     lines_ = std::move(lines);
     Render();
+    if (changed) LinesChanged();
+}
+
+QAccessibleInterface* WorkingLinesView::LineAccessible(int index) const {
+    if (index < 0 || index >= static_cast<int>(lines_.size())) return nullptr;
+    if (lineIds_.size() < lines_.size()) lineIds_.resize(lines_.size(), 0);
+    unsigned& id = lineIds_[static_cast<std::size_t>(index)];
+    if (!id) id = QAccessible::registerAccessibleInterface(new ::LineAccessible(this, index));
+    return QAccessible::accessibleInterface(id);
+}
+
+int WorkingLinesView::LineOfAccessible(const QAccessibleInterface* line) const {
+    for (std::size_t i = 0; i < lineIds_.size() && i < lines_.size(); ++i)
+        if (lineIds_[i] && QAccessible::accessibleInterface(lineIds_[i]) == line) return static_cast<int>(i);
+    return -1;
+}
+
+void WorkingLinesView::LinesChanged() {
+    while (lineIds_.size() > lines_.size()) {
+        if (lineIds_.back()) QAccessible::deleteAccessibleInterface(lineIds_.back());
+        lineIds_.pop_back();
+    }
+    // The lines are new objects to a screen reader: their names and number
+    // changed.
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+    for (std::size_t i = 0; i < lineIds_.size(); ++i) {
+        if (!lineIds_[i]) continue;
+        QAccessibleEvent named(QAccessible::accessibleInterface(lineIds_[i]), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 void WorkingLinesView::SetZoom(double zoom) {

@@ -15,6 +15,7 @@
 #include "app/toolkit/canvas.h"
 #include "plane/math_layout.h"
 
+class QAccessibleInterface;
 class QComboBox;
 class QScrollArea;
 
@@ -29,6 +30,10 @@ inline constexpr std::array<WorkingKind, 5> kWorkingKinds = {
 QString WorkingKindName(WorkingKind kind);
 
 // The lines drawn one under another, each laid out at the window's size.
+// A screen reader finds each line as an object of its own (role Equation):
+// named by its plain text (math::PlainText), and with its presentation
+// MathML (math::MathML) as the text QAccessible::UserText, for those that
+// can show mathematics (the page's copy, app/web/page_mirror.h).
 class WorkingLinesView final : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +42,7 @@ public:
     static constexpr int kLineSize = 22;
 
     explicit WorkingLinesView(QWidget* parent);
+    ~WorkingLinesView() override;
 
     void SetLines(std::vector<math::Node> lines);
     const std::vector<math::Node>& Lines() const { return lines_; }
@@ -59,13 +65,24 @@ public:
     // The face's size the lines are set at, in the picture's pixels.
     int LineSize() const;
 
+    // The accessibility object of line `index` (made on first asking, kept
+    // while there is such a line), or null past the last line.
+    QAccessibleInterface* LineAccessible(int index) const;
+    // The line an accessibility object of LineAccessible stands for, or -1.
+    int LineOfAccessible(const QAccessibleInterface* line) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void Render();
+    // Tells assistive technology that the lines changed; the objects of
+    // lines no longer there are given up.
+    void LinesChanged();
 
     std::vector<math::Node> lines_;
+    // The lines' accessibility objects by line, 0 where none was asked for.
+    mutable std::vector<unsigned> lineIds_;
     std::vector<math::Layout> layouts_;
     std::vector<TPoint> origins_;
     QImage picture_;

@@ -4,7 +4,8 @@
 // controls (app/web/page_mirror.h) whenever it changes, and this builds an
 // off-screen copy of the window out of real elements: groups, texts, buttons
 // and check boxes by their roles and names, the facts line as a polite live
-// region. A button or check box pressed here (by a screen reader, the
+// region, the 途中式 window's lines as MathML, which a screen reader reads as
+// mathematics. A button or check box pressed here (by a screen reader, the
 // keyboard or a click) presses the program's own control. The copy takes no
 // room and shows nothing: the canvas stays as it is.
 (function () {
@@ -23,6 +24,37 @@
 
   const elements = new Map();  // the program's id -> element
 
+  // MathML is built element by element in its namespace, from the elements
+  // and attributes the program writes and nothing else: the markup is
+  // parsed as XML (no script runs, no HTML is made of it) and copied.
+  const MATHML = 'http://www.w3.org/1998/Math/MathML';
+  const MATH_ELEMENTS = new Set(['math', 'mrow', 'mi', 'mn', 'mo', 'mtext', 'mfrac', 'msqrt', 'msup',
+    'mtable', 'mtr', 'mtd']);
+  const MATH_ATTRIBUTES = new Set(['display', 'mathvariant', 'stretchy', 'fence', 'form']);
+  function mathCopy(from) {
+    if (from.nodeType === Node.TEXT_NODE) return document.createTextNode(from.data);
+    if (from.nodeType !== Node.ELEMENT_NODE || from.namespaceURI !== MATHML || !MATH_ELEMENTS.has(from.localName))
+      return null;
+    const el = document.createElementNS(MATHML, from.localName);
+    for (const a of from.attributes) if (!a.namespaceURI && MATH_ATTRIBUTES.has(a.name)) el.setAttribute(a.name, a.value);
+    for (const c of from.childNodes) {
+      const copy = mathCopy(c);
+      if (copy) el.appendChild(copy);
+    }
+    return el;
+  }
+  // The children of a <math> for `markup`; its plain text in <mtext> where
+  // the markup is not one <math> element.
+  function mathChildren(markup, plain) {
+    const doc = new DOMParser().parseFromString(markup || '', 'application/xml');
+    const top = doc.documentElement;
+    if (top && top.namespaceURI === MATHML && top.localName === 'math' && !doc.getElementsByTagName('parsererror').length)
+      return [...top.childNodes].map(mathCopy).filter(Boolean);
+    const text = document.createElementNS(MATHML, 'mtext');
+    text.textContent = plain;
+    return [text];
+  }
+
   function press(id) {
     const module = window.qtLoader && qtLoader.module();
     if (module && module._ichiji_mirror_press) module._ichiji_mirror_press(id);
@@ -40,6 +72,9 @@
         el = document.createElement('div');
         el.setAttribute('role', 'group');
         break;
+      case 'math':
+        el = document.createElementNS(MATHML, 'math');
+        break;
       case 'button': case 'checkbox': case 'radio':
         el = document.createElement('button');
         el.type = 'button';
@@ -49,11 +84,22 @@
       default:
         el = document.createElement('div');
     }
-    el.dataset.role = node.role;
+    // data-role, not dataset: a MathML element need not have one.
+    el.setAttribute('data-role', node.role);
     return el;
   }
 
   function nameOf(el, node) {
+    // Mathematics is read from its elements; its plain text is the
+    // fallback of those that show no MathML.
+    if (node.role === 'math') {
+      if (el.ichijiMathml !== node.mathml || el.getAttribute('alttext') !== node.name) {
+        el.replaceChildren(...mathChildren(node.mathml, node.name));
+        el.ichijiMathml = node.mathml;
+        el.setAttribute('alttext', node.name);
+      }
+      return;
+    }
     // Windows and groups are named by a label; everything else by its text.
     if (el.hasAttribute('role') && el.tagName === 'DIV') {
       if (el.getAttribute('aria-label') !== node.name) el.setAttribute('aria-label', node.name);
@@ -74,7 +120,7 @@
   function sync(parent, nodes, seen) {
     nodes.forEach((node, i) => {
       let el = elements.get(node.id);
-      if (!el || el.dataset.role !== node.role) {
+      if (!el || el.getAttribute('data-role') !== node.role) {
         el = make(node);
         elements.set(node.id, el);
         if (node.role === 'alert') announce(node);

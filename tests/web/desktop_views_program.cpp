@@ -6,9 +6,15 @@
 // ("ichiji: text ..."), and saves both views as PNG files:
 //   desktop_views_program OUT1.png OUT2.png [--fit N] '行列の成分/a=' '条件入力ボタン/Cos' ...
 // --fit N shows the window at the browser's fit of N per cent, as a page too
-// small for the layout does.
+// small for the layout does. A control "点/X,Y" is a click on the source view
+// at the plane's point (X, Y), which puts a point down there.
+// --working N OUT.png (after the controls) then opens the 「途中式」 window by
+// its key T, moves its kind choice N entries down by the arrow key, saves
+// the lines as drawn ("working W H", the picture's size) and prints each
+// line's MathML ("ichiji: math<TAB>…"), what the page's copy must hold.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -20,6 +26,8 @@
 #include "app/toolkit/paintbox.h"
 #include "app/window/varnok_form.h"
 #include "app/web/page_probe.h"
+#include "app/working/working_part.h"
+#include "plane/mapping.h"
 
 TApplication Application;
 
@@ -57,11 +65,33 @@ int main(int argc, char** argv) {
         }
         first = 5;
     }
+    int last = argc;
+    const char* workingPicture = nullptr;
+    int workingDown = 0;
+    if (argc - first >= 3 && std::strcmp(argv[argc - 3], "--working") == 0) {
+        workingDown = std::atoi(argv[argc - 2]);
+        workingPicture = argv[argc - 1];
+        last = argc - 3;
+    }
     form->show();
     if (!QTest::qWaitForWindowExposed(form)) return 2;
     QApplication::processEvents();
-    for (int i = first; i < argc; ++i) {
-        QWidget* w = Find(form, QString::fromUtf8(argv[i]));
+    for (int i = first; i < last; ++i) {
+        const QString control = QString::fromUtf8(argv[i]);
+        if (control.startsWith(QStringLiteral("点/"))) {
+            const QStringList xy = control.mid(2).split(',');
+            TPaintBox* view = Varnok_Form->PaintBox1;
+            const TPoint device = PixelPoint(*view, Varnok_Form->st.ZahyoHaba, xy.value(0).toFloat(),
+                                             xy.value(1).toFloat());
+            const qreal ratio = view->devicePixelRatioF();
+            const QPoint centre(qRound(device.X / ratio), qRound(device.Y / ratio));
+            const QPoint at = view->mapTo(form, centre);
+            std::printf("click %d %d\n", at.x(), at.y());
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, centre);
+            QApplication::processEvents();
+            continue;
+        }
+        QWidget* w = Find(form, control);
         if (!w) {
             std::fprintf(stderr, "no control %s\n", argv[i]);
             return 2;
@@ -73,6 +103,23 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     }
     PrintWindowTexts(*Varnok_Form);
+    if (workingPicture) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : form, Qt::Key_T);
+        QApplication::processEvents();
+        WorkingWindow* working = Varnok_Form->Working->Window();
+        if (!working || !working->isVisible()) {
+            std::fprintf(stderr, "the key T opened no working window\n");
+            return 2;
+        }
+        for (int i = 0; i < workingDown; ++i) QTest::keyClick(working->KindChoice(), Qt::Key_Down);
+        QApplication::processEvents();
+        const QImage& picture = working->Lines()->Picture();
+        if (!picture.save(QString::fromUtf8(workingPicture))) return 3;
+        std::printf("working %d %d\n", picture.width(), picture.height());
+        for (const math::Node& line : working->Lines()->Lines())
+            std::printf("ichiji: math\t%s\n", math::MathML(line).c_str());
+    }
     const bool saved = Varnok_Form->PaintBox1->Image().save(QString::fromUtf8(argv[1])) &&
                        Varnok_Form->PaintBox2->Image().save(QString::fromUtf8(argv[2]));
     const QPoint p1 = Varnok_Form->PaintBox1->mapTo(form, QPoint(0, 0));
