@@ -43,9 +43,10 @@ done
 echo "$lines" | cut -f3 | sed 's/^/line: /'
 names=$(echo "$lines" | cut -f3)
 [ "$(echo "$names" | head -n1)" = "基本ベクトルの像" ] || fail "the first line is «$(echo "$names" | head -n1)», not the title 基本ベクトルの像"
-[ "$(echo "$names" | wc -l)" -eq 11 ] || fail "$(echo "$names" | wc -l) lines, not the title and 5 for each unit vector"
-for part in "点 (1, 0) が点 (x′, y′) に移るとすると　(x′; y′)=(0, 1; 1, 0)(1; 0)" "(x′; y′)=(0·1+1·0; 1·1+0·0)" \
-            "よって、移る点は　(0, 1)" "よって、移る点は　(1, 0)"; do
+# Each step is a line of words and one of mathematics under it.
+[ "$(echo "$names" | wc -l)" -eq 21 ] || fail "$(echo "$names" | wc -l) lines, not the title and 5 steps of two lines for each unit vector"
+for part in "点 (1, 0) が点 (x′, y′) に移るとすると" "(x′; y′)=(0, 1; 1, 0)(1; 0)" "(x′; y′)=(0·1+1·0; 1·1+0·0)" \
+            "よって、移る点は" "　(0, 1)" "　(1, 0)"; do
   echo "$names" | grep -qF -- "$part" || fail "no line reads «$part»"
 done
 if echo "$lines" | cut -f4 | grep -qv showing; then fail "a line is not showing"; fi
