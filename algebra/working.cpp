@@ -994,6 +994,27 @@ Working UnitVectorWorking(const std::array<std::string, 4>& matrixTexts) {
     });
 }
 
+math::Node MatrixLine(const std::vector<std::array<std::string, 4>>& steps) {
+    std::vector<Node> items;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::array<std::string, 4>& t = steps[i];
+        const Working w = Worked("", Read({t[0], t[1], t[2], t[3]}), [](const std::vector<Num>& n) {
+            return std::vector<WorkingStep>{Line("", MatrixNode({n[0], n[1], n[2], n[3]}))};
+        });
+        // A matrix that fails anyhow is written as it was typed.
+        Node m = w.steps.empty() ? math::Mat(2, 2, {math::Text(t[0]), math::Text(t[1]),
+                                                    math::Text(t[2]), math::Text(t[3])})
+                                 : w.steps.back().after;
+        items.push_back(math::Text(i == 0 ? "行列　" : "　のあとに　"));
+        if (steps.size() == 1) {
+            items.push_back(math::Var("A"));
+            items.push_back(math::Sym("="));
+        }
+        items.push_back(std::move(m));
+    }
+    return math::Row(std::move(items));
+}
+
 Working ProductWorking(const std::vector<std::array<std::string, 4>>& steps) {
     Working none;
     none.title = "行列の積";

@@ -95,6 +95,12 @@ Working CurveImageWorking(const std::array<std::string, 4>& curveTexts,
 // step is the invariant lines through the origin, as the facts give them.
 Working EigenWorking(const std::array<std::string, 4>& matrixTexts);
 
+// The matrices of a transformation on one line, as the working writes
+// them (the same exact numbers and notation, decimals past the budget):
+// one matrix as «行列　A = (a, b; c, d)», the steps of a chain, the first
+// applied first, as «行列　(…)　のあとに　(…)». Nothing for no step.
+math::Node MatrixLine(const std::vector<std::array<std::string, 4>>& steps);
+
 // The title, then one line per step, a substep two spaces further in:
 // «rule　before = after», without the parts a step does not have.
 std::string PlainText(const Working& working);

@@ -106,7 +106,9 @@ std::vector<MotionLeg> ChainLegs(std::span<const Gyoretsu> steps, bool backwards
 void DrawChainViews(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba,
                     const Gyoretsu& before, const Gyoretsu& m, const FigureTables& t,
                     const BuhinChecked& checked, float a, float b, float c, float d,
-                    std::span<const InvariantDirection> invariant) {
-    DrawTransformedHalf(PaintBox1, PaintBox1, ZahyoHaba, before, t, checked, a, b, c, d, invariant);
-    DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d, invariant);
+                    std::span<const InvariantDirection> invariant, const ViewPalette& palette) {
+    DrawTransformedHalf(PaintBox1, PaintBox1, ZahyoHaba, before, t, checked, a, b, c, d, invariant,
+                        palette);
+    DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d, invariant,
+                        palette);
 }

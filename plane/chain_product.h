@@ -62,4 +62,5 @@ std::vector<MotionLeg> ChainLegs(std::span<const Gyoretsu> steps, bool backwards
 void DrawChainViews(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba,
                     const Gyoretsu& before, const Gyoretsu& m, const FigureTables& t,
                     const BuhinChecked& checked, float a, float b, float c, float d,
-                    std::span<const InvariantDirection> invariant = {});
+                    std::span<const InvariantDirection> invariant = {},
+                    const ViewPalette& palette = kScreenPalette);

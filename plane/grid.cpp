@@ -2,12 +2,13 @@
 
 #include "plane/mapping.h"
 
-void DrawGrid(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba) {
+void DrawGrid(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba,
+              const ViewPalette& palette) {
     const TRect rect = view.ClientRect();
-    view.SetColor(clWhite);
+    view.SetColor(palette.Paper);
     ICanvas& c = view.Canvas();
     c.SetBrushStyle(TBrushStyle::bsSolid);
-    c.SetPenColor(clSilver);
+    c.SetPenColor(palette.Grid);
     c.Rectangle(rect);
     const int count = 2 * ZahyoHaba + 1;
     int i = -ZahyoHaba;
@@ -16,7 +17,7 @@ void DrawGrid(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba) {
                                     static_cast<float>(-ZahyoHaba));
         const TPoint B = PixelPoint(reference, ZahyoHaba, static_cast<float>(i),
                                     static_cast<float>(ZahyoHaba));
-        c.SetPenColor(i == 0 ? clBlack : clSilver);
+        c.SetPenColor(i == 0 ? palette.Axis : palette.Grid);
         // The vertical line x = i, upwards ...
         c.MoveTo({A.X, A.Y});
         c.LineTo({B.X, B.Y});
@@ -27,7 +28,8 @@ void DrawGrid(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba) {
     }
 }
 
-void ZahyoHeimen_Draw(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba) {
-    DrawGrid(PaintBox1, PaintBox1, ZahyoHaba);
-    DrawGrid(PaintBox2, PaintBox1, ZahyoHaba);
+void ZahyoHeimen_Draw(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba,
+                      const ViewPalette& palette) {
+    DrawGrid(PaintBox1, PaintBox1, ZahyoHaba, palette);
+    DrawGrid(PaintBox2, PaintBox1, ZahyoHaba, palette);
 }

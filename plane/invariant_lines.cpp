@@ -6,9 +6,9 @@
 #include "plane/mapping.h"
 
 void DrawInvariantLines(ICanvas& canvas, const IPaintBox& reference, int ZahyoHaba,
-                        std::span<const InvariantDirection> lines) {
+                        std::span<const InvariantDirection> lines, const ViewPalette& palette) {
     if (lines.empty()) return;
-    canvas.SetPenColor(clInvariantLine);
+    canvas.SetPenColor(palette.InvariantLine);
     canvas.SetPenWidth(1);
     for (const InvariantDirection& line : lines) {
         if (!std::isfinite(line.X) || !std::isfinite(line.Y)) continue;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "plane/canvas.h"
+#include "plane/palette.h"
 #include "plane/types.h"
 
 // A line through the origin along (X, Y); a direction that is zero or not
@@ -14,11 +15,10 @@ struct InvariantDirection {
     double Y;
 };
 
-// Orange: no grid line, figure or unit vector is drawn in it.
-inline constexpr TColor clInvariantLine = 0x0080FF;
-
-// Each line in clInvariantLine, width 1, from one side of the view to the
-// other, with the reference view's mapping (both views are drawn with the
-// source view's scale). Leaves the pen in that colour and width.
+// Each line in the palette's colour (clInvariantLine on the screen), width
+// 1, from one side of the view to the other, with the reference view's
+// mapping (both views are drawn with the source view's scale). Leaves the
+// pen in that colour and width.
 void DrawInvariantLines(ICanvas& canvas, const IPaintBox& reference, int ZahyoHaba,
-                        std::span<const InvariantDirection> lines);
+                        std::span<const InvariantDirection> lines,
+                        const ViewPalette& palette = kScreenPalette);

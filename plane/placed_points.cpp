@@ -61,7 +61,7 @@ const char* PlacedPointName(std::size_t index) {
 }
 
 void DrawPlacedPoints(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba, const Gyoretsu* m,
-                      std::span<const PlacedPoint> points) {
+                      std::span<const PlacedPoint> points, const ViewPalette& palette) {
     if (points.empty()) return;
     ICanvas& c = view.Canvas();
     // The layout's pixels at the view's size: the names grow with the zoom
@@ -69,7 +69,7 @@ void DrawPlacedPoints(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba
     const double scale = reference.Width() / 420.0;
     const TRect r = view.ClientRect();
     c.SetBrushStyle(TBrushStyle::bsClear);
-    c.SetPenColor(clPlacedPoint);
+    c.SetPenColor(palette.PlacedPoint);
     for (std::size_t i = 0; i < points.size() && i < kMaxPlacedPoints; ++i) {
         float x = points[i].x, y = points[i].y;
         if (m) {

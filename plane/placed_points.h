@@ -9,10 +9,8 @@
 #include <string>
 
 #include "plane/canvas.h"
+#include "plane/palette.h"
 #include "plane/repaint.h"
-
-// Violet: no other part of the views uses it.
-inline constexpr TColor clPlacedPoint = 0xC00080;
 
 inline constexpr std::size_t kMaxPlacedPoints = 3;
 
@@ -32,4 +30,5 @@ const char* PlacedPointName(std::size_t index);
 // view are left out. Draws nothing for no points; otherwise leaves the pen
 // width 1 and the brush clear.
 void DrawPlacedPoints(IPaintBox& view, const IPaintBox& reference, int ZahyoHaba, const Gyoretsu* m,
-                      std::span<const PlacedPoint> points);
+                      std::span<const PlacedPoint> points,
+                      const ViewPalette& palette = kScreenPalette);

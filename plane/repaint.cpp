@@ -91,8 +91,12 @@ void Outline(ICanvas& canvas, std::span<const TPoint> points) {
 // What both halves share: where points land on the view being drawn.
 class View {
 public:
-    View(IPaintBox& box, const IPaintBox& reference, int ZahyoHaba, const Gyoretsu* m)
-        : canvas_(box.Canvas()), reference_(reference), ZahyoHaba_(ZahyoHaba), m_(m) {}
+    View(IPaintBox& box, const IPaintBox& reference, int ZahyoHaba, const Gyoretsu* m,
+         const ViewPalette& palette)
+        : canvas_(box.Canvas()), reference_(reference), ZahyoHaba_(ZahyoHaba), m_(m),
+          palette_(palette) {}
+
+    const ViewPalette& Palette() const { return palette_; }
 
     ICanvas& Canvas() { return canvas_; }
 
@@ -130,20 +134,20 @@ public:
     void Sankaku(const FigureTables& t) {
         const std::array<TPoint, 3> pts{Point(t.Sankaku[0]), Point(t.Sankaku[1]),
                                         Point(t.Sankaku[2])};
-        canvas_.SetPenColor(clAqua);
+        canvas_.SetPenColor(palette_.Triangle);
         Outline(canvas_, pts);
     }
 
     void Seihokei(const FigureTables& t) {
         const std::array<TPoint, 4> pts{Point(t.Seihokei[0]), Point(t.Seihokei[1]),
                                         Point(t.Seihokei[2]), Point(t.Seihokei[3])};
-        canvas_.SetPenColor(clOlive);
+        canvas_.SetPenColor(palette_.Square);
         Outline(canvas_, pts);
     }
 
     // Leaves the nose's pen width.
     void Neko(const FigureTables& t) {
-        canvas_.SetPenColor(clTeal);
+        canvas_.SetPenColor(palette_.Cat);
         Stroke s(canvas_);
         for (const NekoStep& step : kNekoStrokes) {
             if (step.PenWidth != 0) canvas_.SetPenWidth(step.PenWidth);
@@ -160,12 +164,27 @@ private:
     const IPaintBox& reference_;
     int ZahyoHaba_;
     const Gyoretsu* m_;  // null on the source view
+    const ViewPalette& palette_;
 };
 
-void Start(ICanvas& c) {
+// The pen of the figures and, on the screen, of the grid's images.
+constexpr int kFigureWidth = 2;
+
+void Start(ICanvas& c, const ViewPalette& palette) {
     c.SetBrushStyle(TBrushStyle::bsClear);
-    c.SetPenColor(clFuchsia);
-    c.SetPenWidth(2);
+    c.SetPenColor(palette.Curve);
+    c.SetPenWidth(kFigureWidth);
+}
+
+// The image of the line x = l from y = lo to y = hi as dashes a quarter of
+// a plane unit long, a quarter apart, each taken through the matrix on its
+// own: every dash stays on the image's line, and there are as many as the
+// plane's units give, however far the matrix stretches them.
+void DashedColumnImage(const View& dst, Stroke& stroke, float l, int lo, int hi) {
+    for (int q = 4 * lo; q < 4 * hi; q += 2) {
+        stroke.MoveTo(dst.Point(l, static_cast<float>(q) / 4));
+        stroke.LineTo(dst.Point(l, static_cast<float>(q + 1) / 4));
+    }
 }
 
 }  // namespace
@@ -221,14 +240,15 @@ float KyokusenY(float a, float b, float c, float d, float x) {
 
 void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, const Gyoretsu& m,
                   const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
-                  float d, std::span<const InvariantDirection> invariant) {
+                  float d, std::span<const InvariantDirection> invariant,
+                  const ViewPalette& palette) {
     // Source view: the figures as they are. The curve keeps the colour set
     // at the start.
-    View src(PaintBox1, PaintBox1, ZahyoHaba, nullptr);
-    Start(src.Canvas());
+    View src(PaintBox1, PaintBox1, ZahyoHaba, nullptr, palette);
+    Start(src.Canvas(), palette);
     if (!invariant.empty()) {
-        DrawInvariantLines(src.Canvas(), PaintBox1, ZahyoHaba, invariant);
-        Start(src.Canvas());
+        DrawInvariantLines(src.Canvas(), PaintBox1, ZahyoHaba, invariant, palette);
+        Start(src.Canvas(), palette);
     }
     if (checked.Buhin4) src.Kyokusen(a, b, c, d);
     if (checked.Buhin1) src.Sankaku(t);
@@ -236,40 +256,50 @@ void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, con
     if (checked.Buhin3) src.Neko(t);
     src.Canvas().SetPenWidth(1);
 
-    DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d, invariant);
+    DrawTransformedHalf(PaintBox1, PaintBox2, ZahyoHaba, m, t, checked, a, b, c, d, invariant,
+                        palette);
 }
 
 void DrawTransformedHalf(const IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba,
                          const Gyoretsu& m, const FigureTables& t, const BuhinChecked& checked,
                          float a, float b, float c, float d,
-                         std::span<const InvariantDirection> invariant) {
+                         std::span<const InvariantDirection> invariant,
+                         const ViewPalette& palette) {
     // Transformed view: the image of the grid under the figures, the unit
     // vectors over them, all mapped with the source view's scale.
-    View dst(PaintBox2, PaintBox1, ZahyoHaba, &m);
+    View dst(PaintBox2, PaintBox1, ZahyoHaba, &m, palette);
     ICanvas& c2 = dst.Canvas();
-    Start(c2);
+    Start(c2, palette);
+    // Only a palette of thinner images sets the pen here and back below: the
+    // screen's pass makes exactly the calls it always made.
+    if (palette.ImageWidth != kFigureWidth) c2.SetPenWidth(palette.ImageWidth);
     const float lo = static_cast<float>(-ZahyoHaba), hi = static_cast<float>(ZahyoHaba);
     Stroke grid(c2);
     for (int l = -ZahyoHaba; l <= ZahyoHaba; ++l) {
         const float fl = static_cast<float>(l);
         const TPoint y1 = dst.Point(lo, fl), y2 = dst.Point(hi, fl);
-        c2.SetPenColor(clYellow);
+        c2.SetPenColor(palette.RowImages);
         grid.MoveTo(y1);
         grid.LineTo(y2);
-        const TPoint x1 = dst.Point(fl, lo), x2 = dst.Point(fl, hi);
-        c2.SetPenColor(clLime);
-        grid.MoveTo(x1);
-        grid.LineTo(x2);
+        c2.SetPenColor(palette.ColumnImages);
+        if (palette.DashedColumnImages) {
+            DashedColumnImage(dst, grid, fl, -ZahyoHaba, ZahyoHaba);
+        } else {
+            const TPoint x1 = dst.Point(fl, lo), x2 = dst.Point(fl, hi);
+            grid.MoveTo(x1);
+            grid.LineTo(x2);
+        }
     }
+    if (palette.ImageWidth != kFigureWidth) c2.SetPenWidth(kFigureWidth);
     if (!invariant.empty()) {
-        DrawInvariantLines(c2, PaintBox1, ZahyoHaba, invariant);
+        DrawInvariantLines(c2, PaintBox1, ZahyoHaba, invariant, palette);
         // The pen as the grid left it.
-        Start(c2);
-        c2.SetPenColor(clLime);
+        Start(c2, palette);
+        c2.SetPenColor(palette.ColumnImages);
     }
     if (checked.Buhin4) {
         // The grid left the pen lime.
-        c2.SetPenColor(clFuchsia);
+        c2.SetPenColor(palette.Curve);
         dst.Kyokusen(a, b, c, d);
     }
     if (checked.Buhin1) dst.Sankaku(t);
@@ -280,10 +310,10 @@ void DrawTransformedHalf(const IPaintBox& PaintBox1, IPaintBox& PaintBox2, int Z
     const TPoint o = Pixel(PaintBox1, ZahyoHaba, 0, 0);
     const UnitVectorTips tips = UnitVectorTipsOf(PaintBox1, ZahyoHaba, m);
     Stroke e(c2);
-    c2.SetPenColor(clRed);
+    c2.SetPenColor(palette.UnitX);
     e.MoveTo(o);
     e.LineTo(tips.Red);
-    c2.SetPenColor(clBlue);
+    c2.SetPenColor(palette.UnitY);
     e.MoveTo(o);
     e.LineTo(tips.Blue);
     c2.SetPenWidth(1);

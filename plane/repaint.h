@@ -7,6 +7,7 @@
 #include "plane/canvas.h"
 #include "plane/figures.h"
 #include "plane/invariant_lines.h"
+#include "plane/palette.h"
 
 // The matrix (Seibun11 Seibun12; Seibun21 Seibun22).
 struct Gyoretsu {
@@ -42,9 +43,12 @@ float KyokusenY(float a, float b, float c, float d, float x);
 // line across the view.
 // The invariant lines, when there are any, go onto both views after the grid
 // and before the figures; with none the pass is exactly what it was without.
+// The palette names the colours (and the grid images' pen and pattern); in
+// the screen's palette every call is the one the pass always made.
 void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, const Gyoretsu& m,
                   const FigureTables& t, const BuhinChecked& checked, float a, float b, float c,
-                  float d, std::span<const InvariantDirection> invariant = {});
+                  float d, std::span<const InvariantDirection> invariant = {},
+                  const ViewPalette& palette = kScreenPalette);
 
 // The transformed half of Kyokusen_Dsp alone, on PaintBox2 with PaintBox1's
 // scale: how the animation draws its frames with the frame's matrix, and
@@ -52,7 +56,8 @@ void Kyokusen_Dsp(IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba, con
 void DrawTransformedHalf(const IPaintBox& PaintBox1, IPaintBox& PaintBox2, int ZahyoHaba,
                          const Gyoretsu& m, const FigureTables& t, const BuhinChecked& checked,
                          float a, float b, float c, float d,
-                         std::span<const InvariantDirection> invariant = {});
+                         std::span<const InvariantDirection> invariant = {},
+                         const ViewPalette& palette = kScreenPalette);
 
 // Where the tips of the unit vectors' images are drawn on the transformed
 // view: the pixel points of m's columns (a, c) and (b, d), with the source

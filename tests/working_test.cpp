@@ -402,6 +402,23 @@ TEST(WorkingProperties, AChainOfOneStepHasNoWorking) {
     EXPECT_TRUE(w.steps.empty());
 }
 
+// The matrices of a worksheet's line: the entries as the working writes the
+// same numbers (a keypad text's value in school notation), one matrix named
+// A, a chain's steps in the order they are applied.
+TEST(WorkingProperties, TheMatrixLineWritesTheEntriesAsTheWorkingDoes) {
+    const struct {
+        std::vector<Texts> steps;
+        const char* text;
+    } cases[] = {
+        {{{"2", "1", "1", "1"}}, "行列　A=(2, 1; 1, 1)"},
+        {{{"Cos30", "-Sin30", "Sin30", "Cos30"}}, "行列　A=(√3／2, -1／2; 1／2, √3／2)"},
+        {{{"2／4", "√8", "-0", "-3／6"}}, "行列　A=(1／2, 2√2; 0, -1／2)"},
+        {{{"0", "-1", "1", "0"}, {"1", "0", "0", "-1"}}, "行列　(0, -1; 1, 0)　のあとに　(1, 0; 0, -1)"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(math::PlainText(MatrixLine(c.steps)), c.text);
+}
+
 // ---------------------------------------------------------------------------
 // The nodes on one line and as MathML.
 

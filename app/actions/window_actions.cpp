@@ -200,6 +200,16 @@ const std::vector<WindowAction>& WindowActions() {
          {"Ctrl+Shift+E"},
          [](F& f) { f.SavePictureClick(true); },
          MenuPlace::Picture},
+        // A worksheet on A4: the views for a black-and-white printer, the
+        // matrix and the working chosen in the 途中式 window.
+        {"save-worksheet", "プリントを PDF で保存…", {"Ctrl+P"}, [](F& f) { f.Sheet->SaveDialog(&f); },
+         MenuPlace::Picture},
+        {"print-worksheet",
+         "プリントを印刷…",
+         {"Ctrl+Shift+P"},
+         [](F& f) { f.Sheet->PrintDialog(&f); },
+         MenuPlace::Picture,
+         [](const F&) { return Worksheet::CanPrint(); }},
 
         {"key-list", "キー一覧", {"F1"}, [](F& f) { f.ShowKeyList(); }, MenuPlace::Help},
     };

@@ -67,6 +67,21 @@ QString WritePdfFile(const QString& path, int width, int height, const QString& 
     });
 }
 
+QString WritePdfPages(const QString& path, const QPageSize& page, const QString& title,
+                      const std::function<bool(QPainter&, QPagedPaintDevice&)>& draw) {
+    return Save(path, [&](QSaveFile& f) {
+        QPdfWriter pdf(&f);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("一次変換"));
+        pdf.setResolution(96);
+        pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&pdf)) return false;
+        const bool drawn = draw(painter, pdf);
+        return painter.end() && drawn;
+    });
+}
+
 void TPainterSink::Begin(TColor color, int width, bool pen) {
     painter_.save();
     painter_.setClipRect(view_);

@@ -7,6 +7,8 @@
 
 #include "plane/vector_canvas.h"
 
+class QPageSize;
+class QPagedPaintDevice;
 class QPainter;
 
 // The kinds of picture file, told by the file name's extension (any case).
@@ -22,6 +24,13 @@ QString WriteTextFile(const QString& path, const std::string& utf8);
 // paints the page.
 QString WritePdfFile(const QString& path, int width, int height, const QString& title,
                      const std::function<void(QPainter&)>& draw);
+
+// A PDF of pages of `page` size (A4 for a worksheet), with only the given
+// title and the program as its creator. The painter's unit is 1/96 inch
+// (a pixel of a plain screen); draw paints the pages, starting each after
+// the first with the device's newPage, and returns false when it failed.
+QString WritePdfPages(const QString& path, const QPageSize& page, const QString& title,
+                      const std::function<bool(QPainter&, QPagedPaintDevice&)>& draw);
 
 // Vector shapes onto a painter, clipped to one view placed at view's corner.
 class TPainterSink final : public IVectorSink {

@@ -28,6 +28,8 @@ TVarnok_Form::TVarnok_Form() {
     Actions = new WindowActionHandler(*this);
     Pointer = new ViewPointer(*this, *PaintBox1, *PaintBox2, st.ZahyoHaba);
     Working = new WorkingPart(*this, *this);
+    Sheet = std::make_unique<Worksheet>(*this, *this,
+                                        [this] { return Working->LinesOf(Working->ChosenKind()); });
     UpdateExtent();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnActivate = [this](TObject* s) {

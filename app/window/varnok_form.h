@@ -8,6 +8,7 @@
 #include "app/window/varnok_state.h"
 #include "plane/invariant_lines.h"
 #include "app/window/varnok_undo.h"
+#include "app/worksheet/worksheet.h"
 #include "lesson/lesson.h"
 
 #include <QStringList>
@@ -42,7 +43,7 @@ struct PageHost;
 // Method bodies are spread by concern: varnok_form.cpp (start-up, quit),
 // varnok_layout.cpp (the controls), varnok_paint.cpp (the repaint pass),
 // varnok_entry.cpp (targets, keypad, commit, equation, reset).
-class TVarnok_Form final : public TForm, public BoardHost {
+class TVarnok_Form final : public TForm, public BoardHost, public WorksheetViews {
     Q_OBJECT
 public:
     TVarnok_Form();
@@ -234,6 +235,12 @@ public:
     ChainController* ChainPart = nullptr;
     // The 「途中式」 window's part (app/working/working_part.h); a child of the window.
     WorkingPart* Working = nullptr;
+    // The worksheet (app/worksheet/worksheet.h): the views, the matrix and
+    // the chosen working on A4, as a PDF or to a printer.
+    std::unique_ptr<Worksheet> Sheet;
+    void DrawViews(IVectorSink& source, IVectorSink& transformed,
+                   const ViewPalette& palette) override;
+    int ViewScale() const override { return st.ZahyoHaba; }
     void BtnDetailsClick(TObject* Sender);
     // The invariant lines the views draw: none while the box is off.
     std::span<const InvariantDirection> ShownInvariantLines() const;
@@ -278,7 +285,8 @@ public:
     // view alone, at the views' device pixels.
     QImage PictureImage(bool transformedOnly);
     // The repaint pass drawn as vectors, each view to its own sink.
-    void DrawPictureViews(IVectorSink& first, IVectorSink& second, bool transformedOnly);
+    void DrawPictureViews(IVectorSink& first, IVectorSink& second, bool transformedOnly,
+                          const ViewPalette& palette = kScreenPalette);
     std::string PictureSvg(bool transformedOnly);
     QString PictureDescription(bool transformedOnly) const;
     // Writes PNG, SVG or PDF by the name's extension; refuses any other with

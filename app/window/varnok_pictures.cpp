@@ -57,32 +57,40 @@ QImage TVarnok_Form::PictureImage(bool transformedOnly) {
 }
 
 void TVarnok_Form::DrawPictureViews(IVectorSink& first, IVectorSink& second,
-                                    bool transformedOnly) {
+                                    bool transformedOnly, const ViewPalette& palette) {
     NoSink none;
     VectorPaintBox v1(transformedOnly ? none : first, kPictureView, kPictureView);
     VectorPaintBox v2(second, kPictureView, kPictureView);
     const Gyoretsu m = DrawnMatrix();
     if (transformedOnly) {
-        ::DrawGrid(v2, v1, st.ZahyoHaba);
+        ::DrawGrid(v2, v1, st.ZahyoHaba, palette);
         ::DrawTransformedHalf(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), board_.KeisuA,
-                              board_.KeisuB, board_.KeisuC, board_.KeisuD, ShownInvariantLines());
+                              board_.KeisuB, board_.KeisuC, board_.KeisuD, ShownInvariantLines(),
+                              palette);
     } else {
-        ::ZahyoHeimen_Draw(v1, v2, st.ZahyoHaba);
+        ::ZahyoHeimen_Draw(v1, v2, st.ZahyoHaba, palette);
         if (const std::optional<Gyoretsu> before = ChainPart->SourceMatrix())
             ::DrawChainViews(v1, v2, st.ZahyoHaba, *before, m, st.Buhin, CheckedFigures(),
-                             board_.KeisuA, board_.KeisuB, board_.KeisuC, board_.KeisuD, ShownInvariantLines());
+                             board_.KeisuA, board_.KeisuB, board_.KeisuC, board_.KeisuD,
+                             ShownInvariantLines(), palette);
         else
             ::Kyokusen_Dsp(v1, v2, st.ZahyoHaba, m, st.Buhin, CheckedFigures(), board_.KeisuA,
-                           board_.KeisuB, board_.KeisuC, board_.KeisuD, ShownInvariantLines());
+                           board_.KeisuB, board_.KeisuC, board_.KeisuD, ShownInvariantLines(),
+                           palette);
     }
     if (Pointer && !board_.Points.empty()) {
         const std::vector<PlacedPoint> points = Pointer->ShownPoints();
-        if (!transformedOnly) ::DrawPlacedPoints(v1, v1, st.ZahyoHaba, nullptr, points);
+        if (!transformedOnly) ::DrawPlacedPoints(v1, v1, st.ZahyoHaba, nullptr, points, palette);
         const Gyoretsu image = PointImageMatrix();
-        ::DrawPlacedPoints(v2, v1, st.ZahyoHaba, &image, points);
+        ::DrawPlacedPoints(v2, v1, st.ZahyoHaba, &image, points, palette);
     }
     v1.Flush();
     v2.Flush();
+}
+
+void TVarnok_Form::DrawViews(IVectorSink& source, IVectorSink& transformed,
+                             const ViewPalette& palette) {
+    DrawPictureViews(source, transformed, false, palette);
 }
 
 std::string TVarnok_Form::PictureSvg(bool transformedOnly) {

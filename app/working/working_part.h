@@ -34,6 +34,9 @@ public:
 
     // None until first shown.
     WorkingWindow* Window() const { return window_; }
+    // The kind chosen in the window; before it is first shown, the first
+    // kind it offers.
+    WorkingKind ChosenKind() const { return window_ ? window_->Kind() : kWorkingKinds.front(); }
     // The lines of a kind for the board as it stands.
     std::vector<math::Node> LinesOf(WorkingKind kind) const;
 
