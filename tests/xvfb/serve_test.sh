@@ -5,11 +5,14 @@
 # action as a screen reader does; then the page is served at the address the
 # window shows, every file as the folder holds it; after 「停止」 nothing
 # listens again, nor after the program ends. The page from the program's
-# server in Chromium then shows the scene's pixels (tests/web/served_page_test.mjs).
+# server in Chromium then shows the scene's pixels (tests/web/served_page_test.mjs),
+# and forty clients at once load the whole page from it, twice, none failing
+# (tests/web/serve_load_program).
 # The room's address is the loopback here, by the program's test-only switch
 # ICHIJI_TEST_SERVE_LOOPBACK (app/serve/room_server.h): no packet leaves.
 #
-#   serve_test.sh BINARY WEB_FOLDER [BUILD_DIR]
+#   serve_test.sh BINARY WEB_FOLDER [BUILD_DIR]  (BUILD_DIR: the test preset's, for the
+#   browser and the load; scripts/test gives it)
 set -euo pipefail
 . "$(dirname "$0")/private_bus.sh"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -86,8 +89,16 @@ for _ in $(seq 50); do
 done
 case "$link" in "http://127.0.0.1:$port/index.html#"*) ;; *) fail "the window's link is «$link»" ;; esac
 echo "serve: the window's link: $link"
+# SERVE_SHOT: the share window while serving, for the guides.
+if [ -n "${SERVE_SHOT:-}" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$share")"
+  screenshot
+  convert "$XVFB_WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$SERVE_SHOT"
+fi
 if [ -n "$build" ]; then
   node "$here/../web/served_page_test.mjs" "$link" "$build" || fail "the served page"
+  # Forty tablets at once loading the whole page, twice, from the program.
+  "$build/tests/serve_load_program" "$web" "$port" 40 2 || fail "requests failed under load"
 fi
 
 press "配信を停止"
