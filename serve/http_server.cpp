@@ -57,7 +57,9 @@ void AnswerAndShut(::socket_t socket, std::string_view statusLine) {
 bool AwaitHead(::socket_t socket) {
     WorkerState& state = ThisThread();
     const auto* stopping = static_cast<const std::atomic<bool>*>(state.stopping);
+    const auto* waiting = static_cast<const std::atomic<int>*>(state.waiting);
     const std::int64_t deadline = NowMs() + state.deadlineMs;
+    const std::int64_t accepted = state.acceptedMs ? state.acceptedMs : NowMs();
     std::vector<char> buffer(kMaxHeadBytes + 1);
     long seen = -1;
     while (true) {
@@ -82,11 +84,38 @@ bool AwaitHead(::socket_t socket) {
             AnswerAndShut(socket, "503 Service Unavailable");
             return false;
         }
-        if (NowMs() >= deadline) {
+        const std::int64_t now = NowMs();
+        if (now >= deadline) {
             AnswerAndShut(socket, "408 Request Timeout");
             return false;
         }
+        if (waiting && waiting->load() > 0) {
+            const std::int64_t since = now - accepted;
+            if ((seen <= 0 && since >= kSilentWhileOthersWaitMs) || since >= kHeadWhileOthersWaitMs) {
+                AnswerAndShut(socket, "408 Request Timeout");
+                return false;
+            }
+        }
     }
+}
+
+#ifdef _WIN32
+int PollGuard(WSAPOLLFD* fds, ULONG count, INT timeout) {
+#else
+int PollGuard(pollfd* fds, nfds_t count, int timeout) {
+#endif
+    WorkerState& state = ThisThread();
+    if (state.worker && !state.guarded && count == 1 && (fds[0].events & POLLIN)) {
+        state.guarded = true;
+        // When refused, the socket is shut: the poll below sees it ended,
+        // and the library closes it.
+        AwaitHead(static_cast<::socket_t>(fds[0].fd));
+    }
+#ifdef _WIN32
+    return (WSAPoll)(fds, count, timeout);
+#else
+    return (poll)(fds, count, timeout);
+#endif
 }
 
 }  // namespace guard
@@ -137,6 +166,12 @@ private:
 
 class BoundedPool;
 
+std::int64_t guard_NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
 
 struct HttpServer::State {
@@ -174,7 +209,8 @@ public:
             return jobs_.size() < static_cast<std::size_t>(limits_.queued) || closing_ || state_.stopping;
         });
         // Even past the bound when stopping: the job closes its socket.
-        jobs_.push_back(std::move(job));
+        jobs_.push_back({std::move(job), guard_NowMs()});
+        waiting_ = static_cast<int>(jobs_.size());
         ready_.notify_one();
     }
 
@@ -201,18 +237,21 @@ private:
         state.worker = true;
         state.stopping = &state_.stopping;
         state.deadlineMs = limits_.headMilliseconds;
+        state.waiting = &waiting_;
         while (true) {
-            std::function<void()> job;
+            Job job;
             {
                 std::unique_lock lock(mutex_);
                 ready_.wait(lock, [&] { return !jobs_.empty() || closing_; });
                 if (jobs_.empty()) return;
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
+                waiting_ = static_cast<int>(jobs_.size());
                 room_.notify_one();
             }
             state.guarded = false;
-            job();
+            state.acceptedMs = job.acceptedMs;
+            job.run();
         }
     }
 
@@ -220,7 +259,12 @@ private:
     ServerLimits limits_;
     std::mutex mutex_;
     std::condition_variable ready_, room_;
-    std::deque<std::function<void()>> jobs_;
+    struct Job {
+        std::function<void()> run;
+        std::int64_t acceptedMs = 0;
+    };
+    std::deque<Job> jobs_;
+    std::atomic<int> waiting_{0};  // jobs_.size(), read by the workers without the lock
     std::vector<std::thread> threads_;
     bool closing_ = false;
 };

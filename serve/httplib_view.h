@@ -19,7 +19,34 @@ template <class Socket>
 int ReceiveGuard(Socket socket);
 }  // namespace serve::guard
 
+// A connection's first wait is the library's own, before any receive: it
+// waits up to the keep-alive bound for the first byte, holding a worker. So
+// the guard runs at the first poll of a connection on a worker as well
+// (PollGuard: the library's poll, through a macro of the same name), where
+// a silent connection is ended at once while others wait.
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <winsock2.h>
+namespace serve::guard {
+int PollGuard(WSAPOLLFD* fds, ULONG count, INT timeout);
+}
+#define WSAPoll(fds, nfds, timeout) ::serve::guard::PollGuard(fds, nfds, timeout)
+#else
+#include <poll.h>
+namespace serve::guard {
+int PollGuard(pollfd* fds, nfds_t count, int timeout);
+}
+#define poll(fds, nfds, timeout) ::serve::guard::PollGuard(fds, nfds, timeout)
+#endif
+
 #define CPPHTTPLIB_RECV_FLAGS ::serve::guard::ReceiveGuard(sock_)
+// poll, not select: select cannot wait on a socket numbered 1024 or above,
+// and the library then takes every such socket as readable at once (a
+// receive that blocks a worker for its whole time-out), which a thousand
+// open connections reach.
+#define CPPHTTPLIB_USE_POLL
 #define CPPHTTPLIB_REQUEST_URI_MAX_LENGTH 4096
 #define CPPHTTPLIB_HEADER_MAX_LENGTH 8192
 #define CPPHTTPLIB_LISTEN_BACKLOG 64
@@ -34,7 +61,18 @@ struct WorkerState {
     bool guarded = false;             // this request's head was checked
     const void* stopping = nullptr;   // the server's std::atomic<bool>
     std::int64_t deadlineMs = 0;      // for a whole head
+    const void* waiting = nullptr;    // the pool's std::atomic<int>: connections waiting for a worker
+    std::int64_t acceptedMs = 0;      // when this connection was accepted (steady clock)
 };
+
+// While other connections wait for a worker, one that has sent nothing this
+// long after it was accepted, or not its whole head this long, is answered
+// 408 and ended at once: a browser sends its head as soon as it connects,
+// so only a client that holds a worker without asking for anything waits
+// that long, and a thousand of them must not keep the room's tablets out.
+// With no one waiting the whole bound on a head applies (a slow network).
+inline constexpr std::int64_t kSilentWhileOthersWaitMs = 200;
+inline constexpr std::int64_t kHeadWhileOthersWaitMs = 2000;
 WorkerState& ThisThread();
 
 // Waits for the head; false when it did not come whole in time or was too

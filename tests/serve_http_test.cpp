@@ -10,11 +10,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "serve/http_server.h"
 
@@ -64,8 +70,15 @@ public:
     }
     ~RawClient() { httplib::detail::close_socket(socket_); }
     bool Connected() const { return connected_; }
+    bool Closed() const { return closed_; }  // by the server, as ReadAll saw
     bool Send(const std::string& text) {
-        return ::send(socket_, text.data(), static_cast<int>(text.size()), 0) == static_cast<int>(text.size());
+#ifdef MSG_NOSIGNAL
+        // A connection the server has ended fails the send, and no more.
+        constexpr int flags = MSG_NOSIGNAL;
+#else
+        constexpr int flags = 0;
+#endif
+        return ::send(socket_, text.data(), static_cast<int>(text.size()), flags) == static_cast<int>(text.size());
     }
     // One answer (its head and Content-Length bytes), or everything until
     // the server closes, at most `seconds`.
@@ -83,7 +96,10 @@ public:
             }
             if (httplib::detail::select_read(socket_, 0, 50000) <= 0) continue;
             const auto n = ::recv(socket_, buffer, sizeof buffer, 0);
-            if (n <= 0) break;
+            if (n <= 0) {
+                closed_ = true;
+                break;
+            }
             out.append(buffer, static_cast<std::size_t>(n));
         }
         return out;
@@ -92,6 +108,7 @@ public:
 private:
     socket_t socket_;
     bool connected_ = false;
+    bool closed_ = false;
 };
 
 std::string StatusLine(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
@@ -293,6 +310,205 @@ TEST_F(ServeHttp, RefusedRequestsOnTheWire) {
         EXPECT_EQ(StatusLine(answer), c.status);
         EXPECT_EQ(answer.find("secret"), std::string::npos);
     }
+}
+
+// Every refusal in one table: a path out of the folder in each spelling a
+// client might try, a folder, the methods that write, heads and request
+// lines far above the bounds. A file beside the folder (and links from
+// inside the folder to it) must never be read: its text is looked for in
+// every answer.
+TEST_F(ServeHttp, RefusalsTable) {
+    const std::string never = "NEVER-SERVED-beside-the-folder-5b2e9";
+    Write(root_ / "beside.txt", never);
+    Write(root_ / "web" / "sub" / "inner.txt", "inner");
+    std::error_code linkError;
+    fs::create_symlink(root_ / "beside.txt", root_ / "web" / "link.txt", linkError);
+    ASSERT_FALSE(linkError) << linkError.message();
+    fs::create_directory_symlink(root_, root_ / "web" / "up", linkError);
+    ASSERT_FALSE(linkError) << linkError.message();
+    const int port = Start();
+    const std::string absolute = root_.generic_string() + "/beside.txt";
+    const auto get = [](const std::string& target) { return "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n"; };
+    const struct {
+        std::string request;
+        std::vector<std::string> answers;  // the status lines allowed; "" for a dropped connection
+    } cases[] = {
+        {get("/../beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/./../beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/sub/../../beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/index.html/../../beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("//../beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/.."), {"HTTP/1.1 400 Bad Request"}},
+        {get("/%2e%2e/beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/%2E%2E/beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/.%2e/beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/%2e%2e%2fbeside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/..%2Fbeside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/..%5cbeside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/..%5Cbeside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/..\\beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/%2e%2e%5cbeside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/..%00/beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/index.html%00/../../beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        // Escapes escaped once more, and the overlong forms of "." and "/":
+        // names of no file here, never decoded twice.
+        {get("/%252e%252e/beside.txt"), {"HTTP/1.1 404 Not Found"}},
+        {get("/%c0%ae%c0%ae/beside.txt"), {"HTTP/1.1 404 Not Found"}},
+        {get("/..%c0%afbeside.txt"), {"HTTP/1.1 404 Not Found"}},
+        {get("/%e0%80%ae%e0%80%ae/beside.txt"), {"HTTP/1.1 404 Not Found"}},
+        // Links inside the folder that lead out of it.
+        {get("/link.txt"), {"HTTP/1.1 404 Not Found"}},
+        {get("/up/beside.txt"), {"HTTP/1.1 404 Not Found"}},
+        // The file's absolute path, as a path of the site and as a target.
+        {get((absolute.starts_with('/') ? "" : "/") + absolute), {"HTTP/1.1 404 Not Found"}},
+        {get("file://" + absolute), {"HTTP/1.1 400 Bad Request"}},
+        {get("http://127.0.0.1/../beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("../beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        // A folder is never listed, with or without its slash.
+        {get("/sub"), {"HTTP/1.1 404 Not Found"}},
+        {get("/sub/"), {"HTTP/1.1 404 Not Found"}},
+        {get("/up/"), {"HTTP/1.1 404 Not Found"}},
+        // The methods that write.
+        {"POST /index.html HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", {"HTTP/1.1 405 Method Not Allowed"}},
+        {"PUT /index.html HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", {"HTTP/1.1 405 Method Not Allowed"}},
+        {"PUT /beside.txt HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", {"HTTP/1.1 405 Method Not Allowed"}},
+        {"DELETE /index.html HTTP/1.1\r\nHost: x\r\n\r\n", {"HTTP/1.1 405 Method Not Allowed"}},
+        // A head of 100 kB in one header, and in many.
+        {"GET /index.html HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(100 * 1000, 'h') + "\r\n\r\n",
+         {"HTTP/1.1 431 Request Header Fields Too Large", "HTTP/1.1 400 Bad Request", ""}},
+        {"GET /index.html HTTP/1.1\r\nHost: x\r\n" + [] {
+             std::string lines;
+             for (int i = 0; i < 1000; ++i) lines += "X-" + std::to_string(i) + ": " + std::string(95, 'm') + "\r\n";
+             return lines;
+         }() + "\r\n",
+         {"HTTP/1.1 431 Request Header Fields Too Large", ""}},
+        // A request line of 10,000 characters.
+        {get("/" + std::string(9984, 'a')),
+         {"HTTP/1.1 414 URI Too Long", "HTTP/1.1 400 Bad Request", "HTTP/1.1 431 Request Header Fields Too Large", ""}},
+    };
+    std::size_t asked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request.substr(0, 70));
+        RawClient raw(port);
+        ASSERT_TRUE(raw.Connected());
+        raw.Send(c.request);
+        const std::string answer = raw.ReadAll(3);
+        const std::string status = answer.empty() ? "" : StatusLine(answer);
+        EXPECT_NE(std::find(c.answers.begin(), c.answers.end(), status), c.answers.end()) << "answered «" << status << "»";
+        EXPECT_EQ(answer.find(never), std::string::npos);
+        EXPECT_EQ(answer.find("inner"), std::string::npos);
+        ++asked;
+    }
+    EXPECT_EQ(asked, std::size(cases));
+    // The server serves on after all of them, and the folder's own file in
+    // the subfolder is served when asked for by its name.
+    httplib::Client client("127.0.0.1", port);
+    const httplib::Result index = client.Get("/index.html");
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->status, 200);
+    const httplib::Result inner = client.Get("/sub/inner.txt");
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->body, "inner");
+}
+
+// A thousand connections that send nothing and one that sends a byte a
+// second, with the limits the program serves with: meanwhile every other
+// client is served at once; each of them is answered (408) or dropped in
+// time, none is ever served.
+TEST_F(ServeHttp, IdleAndTricklingClientsHoldNoOneUp) {
+#ifndef _WIN32
+    // Both ends of every connection are in this process.
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    if (files.rlim_cur < 2600) {
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 2600);
+        setrlimit(RLIMIT_NOFILE, &files);
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    }
+    ASSERT_GE(files.rlim_cur, 2600u) << "too few file descriptors for the test";
+#endif
+    const int port = Start();
+    std::atomic<bool> done{false};
+    std::string trickleAnswer;
+    std::thread trickle;
+    // The trickling client ends with the test, however the test ends.
+    struct Ender {
+        std::atomic<bool>& done;
+        std::thread& thread;
+        ~Ender() {
+            done = true;
+            if (thread.joinable()) thread.join();
+        }
+    } ender{done, trickle};
+    Clock::duration trickleTook{};
+    trickle = std::thread([&] {
+        RawClient raw(port);
+        const std::string head = "GET /index.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        const auto start = Clock::now();
+        for (const char c : head) {
+            if (done || !raw.Send(std::string(1, c))) break;
+            // A second between bytes, in steps, so the test can end it.
+            for (int i = 0; i < 20 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        trickleAnswer = raw.ReadAll(2);
+        trickleTook = Clock::now() - start;
+    });
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 1000; ++i) idle.push_back(std::make_unique<RawClient>(port));
+    int connected = 0;
+    for (const auto& c : idle) connected += c->Connected();
+    EXPECT_EQ(connected, 1000);
+    // Others meanwhile: every file, each answer at once.
+    const auto meanwhile = Clock::now();
+    Clock::duration slowest{};
+    for (int i = 0; i < 10; ++i) {
+        for (const char* path : {"/index.html", "/qtloader.js", "/ichiji-henkan.wasm"}) {
+            SCOPED_TRACE(std::string(path) + " #" + std::to_string(i));
+            httplib::Client client("127.0.0.1", port);
+            client.set_connection_timeout(5);
+            client.set_read_timeout(5);
+            const auto start = Clock::now();
+            const httplib::Result r = client.Get(path);
+            const auto took = Clock::now() - start;
+            ASSERT_TRUE(r) << httplib::to_string(r.error());
+            EXPECT_EQ(r->status, 200);
+            EXPECT_EQ(r->body, Read(root_ / ("web" + std::string(path))));
+            EXPECT_LT(took, std::chrono::seconds(3));
+            slowest = std::max(slowest, took);
+        }
+    }
+    // All of it while the idle ones were still connected: the bound on a
+    // head (10 s) had not yet freed a worker.
+    EXPECT_LT(Clock::now() - meanwhile, std::chrono::seconds(8));
+    std::printf("30 requests beside 1000 idle connections: slowest %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count()));
+    // Each idle connection: a 408, or closed, within the bound on a head
+    // and a little more; never a page.
+    int answered = 0, dropped = 0;
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    for (const auto& c : idle) {
+        std::string answer;
+        bool closed = false;
+        while (!closed && Clock::now() < end) {
+            answer += c->ReadAll(1);
+            closed = c->Closed() || answer.find("\r\n\r\n") != std::string::npos;
+        }
+        if (!closed) continue;
+        if (answer.empty())
+            ++dropped;
+        else {
+            EXPECT_EQ(StatusLine(answer), "HTTP/1.1 408 Request Timeout");
+            ++answered;
+        }
+    }
+    std::printf("idle connections: %d answered 408, %d dropped\n", answered, dropped);
+    EXPECT_EQ(answered + dropped, 1000);
+    done = true;
+    trickle.join();
+    EXPECT_TRUE(trickleAnswer.empty() || StatusLine(trickleAnswer) == "HTTP/1.1 408 Request Timeout")
+        << trickleAnswer.substr(0, 200);
+    EXPECT_EQ(trickleAnswer.find("一次変換"), std::string::npos);
 }
 
 TEST_F(ServeHttp, LessonChangesWhileServing) {

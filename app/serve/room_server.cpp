@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <cstdio>
 
 #include "lesson/scene_link.h"
 #include "serve/http_server.h"
@@ -21,6 +22,11 @@ std::filesystem::path PathOf(const QString& file) {
 
 RoomServer::RoomServer(QObject* parent)
     : QObject(parent), server_(std::make_unique<serve::HttpServer>()), addresses_([] {
+          // For the tests of the real program only (tests/xvfb/serve_test.sh):
+          // the loopback in place of the room's addresses, so that a browser
+          // on this PC loads the page and no packet leaves it.
+          if (qEnvironmentVariableIsSet("ICHIJI_TEST_SERVE_LOOPBACK"))
+              return std::vector<serve::InterfaceAddress>{{"loopback", "127.0.0.1", true, true, true}};
           return serve::RoomAddresses(serve::ThisPcAddresses());
       }) {
     // Serving ends with the program, even when the window that started it
@@ -66,6 +72,10 @@ QString RoomServer::Start(const QString& folder, const QString& address, int por
         }
     }
     address_ = address;
+    // Tests of the real program read the address served (under Wine the
+    // window shows it to nothing else).
+    if (qEnvironmentVariableIsSet("ICHIJI_PRINT_SERVING"))
+        std::fprintf(stderr, "ichiji: serving %s\n", PageAddress().toUtf8().constData());
     emit ServingChanged();
     return {};
 }
@@ -74,6 +84,7 @@ void RoomServer::Stop() {
     if (!server_->Running()) return;
     server_->Stop();
     address_.clear();
+    if (qEnvironmentVariableIsSet("ICHIJI_PRINT_SERVING")) std::fprintf(stderr, "ichiji: serving stopped\n");
     emit ServingChanged();
 }
 

@@ -24,7 +24,11 @@ public:
     ~RoomServer() override;  // stops
 
     // The addresses the room can use (private IPv4 of interfaces that are
-    // up); tests give their own.
+    // up); tests give their own. With ICHIJI_TEST_SERVE_LOOPBACK set (a
+    // switch for the tests of the real program alone), 127.0.0.1 only.
+    // With ICHIJI_PRINT_SERVING set, each start and stop is printed on the
+    // standard error ("ichiji: serving http://…/index.html", "ichiji:
+    // serving stopped").
     using AddressSource = std::function<std::vector<serve::InterfaceAddress>()>;
     void SetAddressSource(AddressSource source) { addresses_ = std::move(source); }
     std::vector<serve::InterfaceAddress> RoomAddresses() const { return addresses_(); }

@@ -12,6 +12,10 @@
                                     before its key) is ITEM; exit 1, naming the
                                     items read, when no menu opened or it has no
                                     such item or the item cannot be chosen
+  atspi.py press APP NAME           presses the push button named NAME in
+                                    application APP by its own action, as a
+                                    screen reader or a switch does; exit 1
+                                    when there is none or it is disabled
 """
 import subprocess
 import sys
@@ -119,10 +123,47 @@ def press_menu_item(app_name, item, command):
     return 0
 
 
+def find_button(acc, name, depth=0):
+    if depth > 12:
+        return None
+    try:
+        if acc.getRoleName() in ("push button", "check box") and acc.name == name:
+            return acc
+        children = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+    except Exception:
+        return None
+    for child in children:
+        if child is not None:
+            found = find_button(child, name, depth + 1)
+            if found is not None:
+                return found
+    return None
+
+
+def press_button(desktop, app_name, name):
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None or app.name != app_name:
+            continue
+        button = find_button(app, name)
+        if button is None:
+            continue
+        if not button.getState().contains(pyatspi.STATE_ENABLED):
+            return 1
+        action = button.queryAction()
+        for k in range(action.nActions):
+            if action.getName(k) in ("Press", "press", "click"):
+                return 0 if action.doAction(k) else 1
+        return 0 if action.nActions and action.doAction(0) else 1
+    return 1
+
+
 def main():
     desktop = pyatspi.Registry.getDesktop(0)
     if sys.argv[1] == "bus":
         return 0
+    if sys.argv[1] == "press":
+        return press_button(desktop, sys.argv[2], sys.argv[3])
     if sys.argv[1] == "menu":
         return press_menu_item(sys.argv[2], sys.argv[3], sys.argv[4:])
     _, _, app_name, role, prefix = sys.argv

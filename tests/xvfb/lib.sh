@@ -25,8 +25,15 @@ xvfb_start() {
   # program that connects just then.
   local attempt n
   XVFB_PID=""
+  # ICHIJI_XVFB_DISPLAYS: the display numbers a machine allows (a list),
+  # tried in turn; unset, any at random.
+  local allowed=(${ICHIJI_XVFB_DISPLAYS:-})
   for attempt in $(seq 20); do
     n=$(( (RANDOM * 32768 + RANDOM) % 60000 + 1000 ))
+    if [ ${#allowed[@]} -gt 0 ]; then
+      [ "$attempt" -gt ${#allowed[@]} ] && break
+      n=${allowed[$((attempt - 1))]}
+    fi
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset >"$XVFB_WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
