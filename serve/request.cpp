@@ -57,6 +57,43 @@ std::optional<std::string> Unescape(std::string_view raw) {
     return out;
 }
 
+// Whether a name is well-formed UTF-8 in its shortest form: an overlong
+// form ("%c0%ae" for ".") or a surrogate names no file of ours, and a file
+// system that converts names (Windows' wide names) would fail on it
+// further in, where the answer would be an error instead of a refusal.
+bool StrictUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t n = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + n > s.size()) return false;
+        const unsigned char second = static_cast<unsigned char>(s[i + 1]);
+        if (second < low || second > high) return false;
+        for (std::size_t k = 2; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
@@ -135,7 +172,7 @@ Decision Decide(const Site& site, const RequestHead& head) {
         const std::string_view raw = path.substr(at, slash == std::string_view::npos ? path.npos : slash - at);
         const bool last = slash == std::string_view::npos;
         std::optional<std::string> part = Unescape(raw);
-        if (!part) return Refuse(400);
+        if (!part || !StrictUtf8(*part)) return Refuse(400);
         // "//" and a trailing "/" name a folder; "." and ".." climb, which a
         // browser has already resolved before it sends a path.
         if (part->empty() && !last) return Refuse(400);

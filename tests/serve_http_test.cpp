@@ -358,9 +358,9 @@ TEST_F(ServeHttp, RefusalsTable) {
         // Escapes escaped once more, and the overlong forms of "." and "/":
         // names of no file here, never decoded twice.
         {get("/%252e%252e/beside.txt"), {"HTTP/1.1 404 Not Found"}},
-        {get("/%c0%ae%c0%ae/beside.txt"), {"HTTP/1.1 404 Not Found"}},
-        {get("/..%c0%afbeside.txt"), {"HTTP/1.1 404 Not Found"}},
-        {get("/%e0%80%ae%e0%80%ae/beside.txt"), {"HTTP/1.1 404 Not Found"}},
+        {get("/%c0%ae%c0%ae/beside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/..%c0%afbeside.txt"), {"HTTP/1.1 400 Bad Request"}},
+        {get("/%e0%80%ae%e0%80%ae/beside.txt"), {"HTTP/1.1 400 Bad Request"}},
         // Links inside the folder that lead out of it.
         {get("/link.txt"), {"HTTP/1.1 404 Not Found"}},
         {get("/up/beside.txt"), {"HTTP/1.1 404 Not Found"}},

@@ -98,6 +98,14 @@ TEST_F(ServeRequest, TableOfRequests) {
         {"GET", "/%2E%2E/secret.txt", 400, nullptr, nullptr},
         {"GET", "/.%2e/secret.txt", 400, nullptr, nullptr},
         {"GET", "/%2e./secret.txt", 400, nullptr, nullptr},
+        // Names that are no UTF-8 in its shortest form: overlong dots, a
+        // surrogate, a byte no UTF-8 has; a real name of other letters is
+        // looked for as any other.
+        {"GET", "/%c0%ae%c0%ae/secret.txt", 400, nullptr, nullptr},
+        {"GET", "/%e0%80%ae%e0%80%ae/secret.txt", 400, nullptr, nullptr},
+        {"GET", "/%ed%a0%80.txt", 400, nullptr, nullptr},
+        {"GET", "/%ff.txt", 400, nullptr, nullptr},
+        {"GET", "/%e4%b8%80.txt", 404, nullptr, nullptr},
         {"GET", "/fonts%2f..%2f..%2fsecret.txt", 400, nullptr, nullptr},
         {"GET", "/fonts%2Fipagp.ttf", 400, nullptr, nullptr},
         {"GET", "/fonts%5cipagp.ttf", 400, nullptr, nullptr},
