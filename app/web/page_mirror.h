@@ -9,8 +9,9 @@
 // clicks it.
 //
 // The tree is JSON: {"title": …, "windows": [node…]}, a node
-// {"id": n, "role": …, "name": …, "checked": bool, "disabled": bool,
-// "live": bool, "children": [node…]} with the keys that do not hold left
+// {"id": n, "role": …, "name": …, "value": …, "description": …,
+// "checked": bool, "disabled": bool, "live": bool, "children": [node…]}
+// with the keys that do not hold (or are empty) left
 // out. Roles: "window", "dialog", "alert", "group", "text", "button",
 // "checkbox", "radio". Only what is on screen is in it; containers without
 // a role of their own (the client area, the views) are left out, their
