@@ -17,12 +17,20 @@
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
 const CACHE = 'ichiji-henkan-' + VERSION;
+// The page keeps a lesson here too while no worker controls it yet
+// (app/web/page_address.cpp): the same name there.
 const LESSONS = 'ichiji-lessons';
 
 self.addEventListener('install', event => {
   event.waitUntil(caches.open(CACHE)
     .then(cache => cache.addAll(FILES.map(f => new Request(f, { cache: 'reload' }))))
     .then(() => self.skipWaiting()));
+});
+
+// A worker left waiting (one whose install ended while its skipWaiting was
+// not yet heard of) takes over when the page asks.
+self.addEventListener('message', event => {
+  if (event.data === 'skip-waiting') self.skipWaiting();
 });
 
 self.addEventListener('activate', event => {
