@@ -290,7 +290,6 @@ function decodedOnPage(png, name) {
   writeFileSync(join(site, 'first-visit.ichiji'), changing('初めての訪問の授業'));
   const context = await newContext();
   const first = await openAt(context, '?lesson=first-visit.ichiji');
-  const controlled = await first.page.evaluate(() => !!navigator.serviceWorker.controller);
   const opened = await textsWhen(first.page, first.con, s => s[0].includes('初めての訪問の授業'));
   check(opened[0].includes('初めての訪問の授業'), `the first visit's lesson opened as «${opened[0]}»`);
   // Every file of the page kept (the worker installed), before the network goes.
@@ -301,7 +300,7 @@ function decodedOnPage(png, name) {
   const kept = await textsWhen(offline.page, offline.con, s => s[0].includes('初めての訪問の授業') || messageOf(s));
   check(kept[0].includes('初めての訪問の授業 (2/'),
         `without network the lesson of the first visit opened as «${kept[0]}» (${messageOf(kept) || 'no message'})`);
-  console.log(`share: a lesson of a first visit (${controlled ? 'controlled' : 'not yet under the service worker'}), then without network: «${kept[0]}»`);
+  console.log(`share: a lesson of a first visit, then without network: «${kept[0]}»`);
   await context.close();
 }
 
