@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "app/share/share_window.h"
-#include "app/web/page_faces.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/paintbox.h"
 #include "tests/support/form_fixture.h"
@@ -259,40 +258,6 @@ TEST_F(Mirror, TheShareWindowsNoteSaysItsTextAndTheLinkFieldItsLink) {
     ASSERT_TRUE(field);
     EXPECT_EQ(field->value, link);
     delete shared;
-}
-
-// The page's faces are cut to the program's own characters; the whole
-// faces are asked for only by a shown text that needs more, and once.
-TEST(CutFaces, HoldTheProgramsOwnCharactersAndNotOthers) {
-    EXPECT_TRUE(CutFacesHold(QStringLiteral("回転と対称移動 (2/5)\n行列式 1")));
-    EXPECT_TRUE(CutFacesHold(QString()));
-    EXPECT_FALSE(CutFacesHold(QStringLiteral("薔薇の授業")));
-    EXPECT_FALSE(CutFacesHold(QString::fromUcs4(U"\U0001F600")));
-}
-
-TEST_F(Mirror, TheWholeFacesAreAskedForOnlyByAShownTextTheCutFacesLack) {
-    QStringList asked;
-    WholeFacesWatch watch([&asked](const QString& text) { asked << text; });
-    // The window as it starts, a rotation entered, the details window: the
-    // program's own texts.
-    PressAll(kKeys, {"Cos", "３", "０", "決定"});
-    ASSERT_TRUE(mirror->Press(Id({}, "詳しく…")));
-    QCoreApplication::processEvents();
-    form->repaint();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
-    EXPECT_FALSE(watch.Asked());
-
-    // A title a lesson brings.
-    form->setWindowTitle(QStringLiteral("一次変換 — 薔薇の授業 (1/3)"));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], QStringLiteral("一次変換 — 薔薇の授業 (1/3)"));
-    // Once only.
-    form->LblFacts->setText(QStringLiteral("鬱"));
-    form->LblFacts->repaint();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(asked.size(), 1);
 }
 
 // ---- pressing from the page -----------------------------------------------

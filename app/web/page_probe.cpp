@@ -18,7 +18,6 @@
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/font.h"
 #include "app/toolkit/paintbox.h"
-#include "app/web/page_faces.h"
 #include "app/web/page_mirror.h"
 
 #ifdef Q_OS_WASM
@@ -85,14 +84,6 @@ private:
         // After the first frame, so that it costs the first frame nothing.
         Mirror = new PageMirror(*host_.window, host_.factsLine, SendToPage, this);
         Mirror->Start();
-        // The whole faces only for a text the cut faces cannot show.
-        new WholeFacesWatch([](const QString& text) {
-            std::printf("ichiji: whole-faces-needed %s\n", qPrintable(text.left(80).replace('\n', ' ')));
-            std::fflush(stdout);
-            EM_ASM({
-                if (typeof window !== 'undefined' && window.ichijiWholeFaces) window.ichijiWholeFaces();
-            });
-        }, this);
 #endif
         // The pass timed once the page has what it needs; the views are
         // drawn again with the same state, so nothing changes on screen.

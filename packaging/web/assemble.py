@@ -81,9 +81,9 @@ digest = hashlib.sha256()
 for f in files:
     digest.update(f.encode())
     digest.update((web / f).read_bytes())
-# The whole faces are no part of what the worker keeps at its install: a
-# visit fetches them only for a text the cut faces lack, and the worker
-# keeps them then.
+# The whole faces are no part of what the worker fetches at its install:
+# the page fetches them after its first frame, and the worker keeps them
+# then (the network carries them once, not twice).
 face_files = [f"fonts/{name}" for name in faces]
 kept = [f for f in files if f not in face_files]
 worker = (here / "sw.js").read_text(encoding="utf-8")

@@ -7,8 +7,9 @@
 // still be of the build before, is taken only where the server answers that
 // it is the current one: on a first visit the page has just fetched every
 // file, and the room's network carries them once, not twice). The whole
-// faces are not fetched at the install: the page fetches them only for a
-// text that needs them, and they are kept in the build's cache then. A new build put on the server is found at
+// faces are not fetched at the install: the page fetches them after its
+// first frame, through the worker, which keeps them in the build's cache
+// then. A new build put on the server is found at
 // the next visit (the browser compares this file with the server's at every
 // visit); that visit still runs the build it started with while the new one
 // is fetched, and the visit after runs the new build. When the new worker
