@@ -390,9 +390,12 @@ server.kill();
   check(seen[1] === 'b' && seen[2] === 'b', `the visits after build B was put on the server showed ${seen.join(', ')}`);
   const builds = Object.keys(caches).filter(c => c.startsWith('ichiji-henkan-'));
   check(builds.join() === 'ichiji-henkan-build-b', `the caches of builds are ${JSON.stringify(builds)}`);
+  // B's files, and of B's whole faces those its pages fetched (the worker
+  // keeps them as they pass, not at its install).
+  const faces = JSON.parse(worker.match(/^const FACES = (.*);$/m)[1]).map(f => '/' + f);
   const held = caches['ichiji-henkan-build-b'] || [];
   const wanted = listB.map(f => '/' + f.replace(/^\.\//, '')).sort();
-  check(JSON.stringify(held) === JSON.stringify(wanted),
+  check(JSON.stringify(held.filter(f => !faces.includes(f))) === JSON.stringify(wanted),
         `build B's cache holds ${JSON.stringify(held)}, not B's files ${JSON.stringify(wanted)}`);
   check(!Object.values(caches).flat().includes('/only-a.txt'), 'a file of build A is still in a cache');
   console.log(`share: caches after the update: ${Object.entries(caches).map(([k, v]) => `${k} (${v.length} files)`).join(', ')}`);
