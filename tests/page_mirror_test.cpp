@@ -23,6 +23,7 @@
 #include "algebra/math_text.h"
 #include "algebra/working.h"
 #include "app/pointer/view_pointer.h"
+#include "app/share/share_window.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/paintbox.h"
 #include "app/working/working_part.h"
@@ -33,7 +34,7 @@ namespace {
 
 struct Node {
     unsigned id = 0;
-    QString role, name;
+    QString role, name, value, description;
     std::optional<bool> checked;
     bool disabled = false, live = false;
     QString mathml;  // of a "math" node
@@ -55,6 +56,8 @@ std::vector<Node> Nodes(const QByteArray& tree, QString* title = nullptr) {
             n.id = static_cast<unsigned>(o.value("id").toDouble());
             n.role = o.value("role").toString();
             n.name = o.value("name").toString();
+            n.value = o.value("value").toString();
+            n.description = o.value("description").toString();
             if (o.contains("checked")) n.checked = o.value("checked").toBool();
             n.disabled = o.value("disabled").toBool();
             n.live = o.value("live").toBool();
@@ -225,6 +228,43 @@ TEST_F(Mirror, NamesComeBackWholeThroughTheJson) {
         ASSERT_EQ(error.error, QJsonParseError::NoError);
         EXPECT_EQ(parsed.object().value("v").toString(), c);
     }
+}
+
+// The share window in the page: its note is read by what it says (a
+// screen reader that heard only 「お知らせ」 would never learn why there is
+// no code), and the link field by its name, then the link it holds.
+TEST_F(Mirror, TheShareWindowsNoteSaysItsTextAndTheLinkFieldItsLink) {
+    const QString page = QStringLiteral("http://127.0.0.1:8080/index.html");
+    const QString why = QStringLiteral("リンクが 2000 文字を超えます");
+    auto* refused = new ShareWindow(form, page, 100);
+    refused->ShowScene([why](const QString&, QString* whyNot) -> std::optional<QString> {
+        *whyNot = why;
+        return std::nullopt;
+    }, 100);
+    refused->show();
+    QCoreApplication::processEvents();
+    std::optional<Node> note;
+    for (const Node& n : Now())
+        if (n.window == QStringLiteral("この場面を共有") && n.description == QStringLiteral("お知らせ")) note = n;
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->role, "text");
+    EXPECT_TRUE(note->name.contains(why)) << note->name.toStdString();
+    refused->close();
+    delete refused;
+
+    const QString link = page + QStringLiteral("#v=1&k=0,0,0,0&m=1,0,0,1&f=0000");
+    auto* shared = new ShareWindow(form, page, 100);
+    shared->ShowScene([](const QString& address, QString*) -> std::optional<QString> {
+        return address + QStringLiteral("#v=1&k=0,0,0,0&m=1,0,0,1&f=0000");
+    }, 100);
+    shared->show();
+    QCoreApplication::processEvents();
+    std::optional<Node> field;
+    for (const Node& n : Now())
+        if (n.window == QStringLiteral("この場面を共有") && n.name == QStringLiteral("この場面へのリンク")) field = n;
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->value, link);
+    delete shared;
 }
 
 // ---- pressing from the page -----------------------------------------------

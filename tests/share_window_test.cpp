@@ -3,6 +3,7 @@
 // page's address asked for once, checked and kept; the link copied.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -282,4 +283,31 @@ TEST_F(ShareFromWindow, TheViewsMenuOffersItWithItsKey) {
     EXPECT_STREQ(it->Caption, "この場面を共有…");
     EXPECT_NE(it->Menu, MenuPlace::None);
     EXPECT_EQ(FindAction(table, QKeyCombination(Qt::ControlModifier, Qt::Key_L)), &*it);
+}
+
+// The note is what a screen reader reads of the window: its text is its
+// accessible name, whatever it says, and outside text in it (an address the
+// user typed) stays the characters typed, never markup.
+TEST(ShareWindow, TheNoteIsReadByItsTextAndQuotesTheAddressAsTyped) {
+    ForgetAddress();
+    ShareWindow w(nullptr, std::nullopt, 100);
+    w.ShowScene(LinkTo(QStringLiteral("v=1&k=0,1,0,0&m=1,0,0,1&f=0000")), 100);
+    w.show();
+    auto nameOf = [](QWidget* widget) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    const QString noAddress = w.Note()->text();
+    ASSERT_TRUE(noAddress.contains(QStringLiteral("ページのアドレス")));
+    EXPECT_EQ(nameOf(w.Note()), noAddress);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Note())->text(QAccessible::Description),
+              QStringLiteral("お知らせ"));
+
+    const QString typed = QStringLiteral("<font size=7 color=red>大</font><img src=x>");
+    w.AddressField()->setText(typed);
+    QTest::mouseClick(w.AddressButton(), Qt::LeftButton);
+    EXPECT_EQ(w.Note()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(w.Note()->text().contains(QStringLiteral("使えません")));
+    EXPECT_EQ(nameOf(w.Note()), w.Note()->text());
+    ForgetAddress();
 }

@@ -37,7 +37,11 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
     setMinimumWidth(520 * zoom / 100);
     auto* layout = new QVBoxLayout(this);
     note_->setWordWrap(true);
-    note_->setAccessibleName(QStringLiteral("お知らせ"));
+    // It quotes outside text (an address, a reason): shown as it is.
+    note_->setTextFormat(Qt::PlainText);
+    // No fixed name: a label without one is read by its text, and a screen
+    // reader hears of each new text; what it is comes as the description.
+    note_->setAccessibleDescription(QStringLiteral("お知らせ"));
     layout->addWidget(note_);
     if (!fixedAddress_) {
         auto* row = new QHBoxLayout;
@@ -82,7 +86,9 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
         serveNote_ = new QLabel(this);
         serveNote_->setWordWrap(true);
         serveNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        serveNote_->setAccessibleName(QStringLiteral("配信のようす"));
+        serveNote_->setTextFormat(Qt::PlainText);
+        // As the note above: read by its text.
+        serveNote_->setAccessibleDescription(QStringLiteral("配信のようす"));
         layout->addWidget(serveNote_);
         withLesson_ = new QCheckBox(QStringLiteral("授業ファイルも配る"), this);
         withLesson_->setAccessibleName(QStringLiteral("授業ファイルも配る"));

@@ -19,11 +19,14 @@ void Report(const QString& message) {
     // No nested event loop in the page: shown, and the loop goes on.
     auto* shown = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(),
                                   message, QMessageBox::Ok);
+    // An error's text may quote outside text: never read as markup.
+    shown->setTextFormat(Qt::PlainText);
     shown->setAttribute(Qt::WA_DeleteOnClose);
     shown->open();
 #else
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
                     QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);  // as above
     box.exec();
 #endif
 }

@@ -27,12 +27,18 @@ void ShowMessage(QWidget* parent, const QString& text) {
     if (earlier) earlier->close();
     auto* shown = new QMessageBox(QMessageBox::Warning, QStringLiteral("一次変換"), text,
                                   QMessageBox::Ok, parent);
+    // What a message quotes comes from outside (a link, a lesson file, a
+    // file's name): shown as the characters it is, never read as markup
+    // (Qt would guess rich text from a "<" and show a tag as large red
+    // letters or an image's placeholder).
+    shown->setTextFormat(Qt::PlainText);
     shown->setAttribute(Qt::WA_DeleteOnClose);
     shown->open();
     earlier = shown;
 #else
     QMessageBox box(QMessageBox::Warning, QStringLiteral("一次変換"), text, QMessageBox::Ok,
                     parent);
+    box.setTextFormat(Qt::PlainText);  // as above: outside text is no markup
     box.exec();
 #endif
 }

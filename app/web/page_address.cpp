@@ -40,15 +40,28 @@ EM_JS(int, ichiji_page_location, (int whole, char* out, int size), {
 // ichiji_page_lesson (status 0: no answer at all). The file's current form
 // is asked for: the service worker goes to the network first for lessons,
 // and the browser's own cache is checked with the server.
+// On a browser's first visit the page is not yet under its service worker,
+// which so never sees this fetch: the page keeps the copy itself, in the
+// worker's cache for lessons (its name as in packaging/web/sw.js), so that a
+// link that opened once opens without a network too.
 EM_JS(void, ichiji_fetch_lesson, (const char* address, int limit, int request), {
     const done = (status, bytes) => {
         const at = Module._ichiji_alloc(Math.max(bytes.length, 1));
         HEAPU8.set(bytes, at);
         Module._ichiji_page_lesson(request, status, at, bytes.length);
     };
-    fetch(UTF8ToString(address), { cache: "no-cache", credentials: "same-origin" })
-        .then(r => r.ok ? r.arrayBuffer().then(d => done(r.status, new Uint8Array(d, 0, Math.min(d.byteLength, limit))))
-                        : done(r.status, new Uint8Array(0)))
+    const url = UTF8ToString(address);
+    const uncontrolled = typeof caches !== "undefined" && navigator.serviceWorker && !navigator.serviceWorker.controller;
+    const keep = r => {
+        if (!uncontrolled) return;
+        const kept = caches.open("ichiji-lessons");
+        // Cloned now, before the body is read below.
+        if (r.ok) { const copy = r.clone(); kept.then(c => c.put(url, copy)).catch(() => {}); }
+        else if (r.status === 404) kept.then(c => c.delete(url)).catch(() => {});
+    };
+    fetch(url, { cache: "no-cache", credentials: "same-origin" })
+        .then(r => { keep(r); return r.ok ? r.arrayBuffer().then(d => done(r.status, new Uint8Array(d, 0, Math.min(d.byteLength, limit))))
+                                            : done(r.status, new Uint8Array(0)); })
         .catch(() => done(0, new Uint8Array(0)));
 });
 

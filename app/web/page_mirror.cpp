@@ -111,6 +111,16 @@ void PageMirror::Write(QAccessibleInterface* node, QByteArray& out, bool& first)
     first = false;
     out += "{\"id\":" + QByteArray::number(QAccessible::uniqueId(node)) + ",\"role\":\"" + role +
            "\",\"name\":" + Quoted(name);
+    // A field's contents (the share window's link) are its value, not its
+    // name; the page reads both. A view whose name is its text already
+    // (the details window) says it once.
+    if (node->role() == QAccessible::EditableText) {
+        const QString value = node->text(QAccessible::Value);
+        if (!value.isEmpty() && value != name) out += ",\"value\":" + Quoted(value);
+    }
+    // What a control is, where its name is what it says (a note).
+    if (const QString description = node->text(QAccessible::Description); !description.isEmpty())
+        out += ",\"description\":" + Quoted(description);
     if (state.checkable || qstrcmp(role, "checkbox") == 0 || qstrcmp(role, "radio") == 0)
         out += state.checked ? ",\"checked\":true" : ",\"checked\":false";
     if (state.disabled) out += ",\"disabled\":true";

@@ -9,12 +9,13 @@
 // clicks it.
 //
 // The tree is JSON: {"title": …, "windows": [node…]}, a node
-// {"id": n, "role": …, "name": …, "checked": bool, "disabled": bool,
-// "live": bool, "mathml": …, "children": [node…]} with the keys that do not
-// hold left out. Roles: "window", "dialog", "alert", "group", "text",
-// "button", "checkbox", "radio", "math". A "math" node is a piece of
-// mathematics (an object of role Equation): its name is its plain text, and
-// "mathml" its presentation MathML (<math>…</math>), the object's text
+// {"id": n, "role": …, "name": …, "value": …, "description": …,
+// "checked": bool, "disabled": bool, "live": bool, "mathml": …,
+// "children": [node…]} with the keys that do not hold (or are empty) left
+// out. Roles: "window", "dialog", "alert", "group", "text", "button",
+// "checkbox", "radio", "math". A "math" node is a piece of mathematics (an
+// object of role Equation): its name is its plain text, and "mathml" its
+// presentation MathML (<math>…</math>), the object's text
 // QAccessible::UserText, for the page to show as mathematics, so that a
 // screen reader reads it as such. Only what is on screen is in it; containers without
 // a role of their own (the client area, the views) are left out, their

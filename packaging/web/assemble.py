@@ -81,8 +81,13 @@ digest = hashlib.sha256()
 for f in files:
     digest.update(f.encode())
     digest.update((web / f).read_bytes())
+# The whole faces are no part of what the worker fetches at its install:
+# the page fetches them after its first frame, and the worker keeps them
+# then (the network carries them once, not twice).
+face_files = [f"fonts/{name}" for name in faces]
+kept = [f for f in files if f not in face_files]
 worker = (here / "sw.js").read_text(encoding="utf-8")
 worker = worker.replace("@VERSION@", digest.hexdigest()[:16]).replace(
-    "@FILES@", json.dumps(["./"] + files))
+    "@FILES@", json.dumps(["./"] + kept)).replace("@FACES@", json.dumps(face_files))
 (web / "sw.js").write_text(worker, encoding="utf-8")
 print(f"web: {web} ({len(files) + 1} files)")

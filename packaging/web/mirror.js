@@ -4,10 +4,11 @@
 // controls (app/web/page_mirror.h) whenever it changes, and this builds an
 // off-screen copy of the window out of real elements: groups, texts, buttons
 // and check boxes by their roles and names, the facts line as a polite live
-// region, the 途中式 window's lines as MathML, which a screen reader reads as
-// mathematics. A button or check box pressed here (by a screen reader, the
-// keyboard or a click) presses the program's own control. The copy takes no
-// room and shows nothing: the canvas stays as it is.
+// region, a field's contents after its name, the 途中式 window's lines as
+// MathML, which a screen reader reads as mathematics. A button or check box
+// pressed here (by a screen reader, the keyboard or a click) presses the
+// program's own control. The copy takes no room and shows nothing: the
+// canvas stays as it is.
 (function () {
   'use strict';
   const root = document.createElement('div');
@@ -103,8 +104,10 @@
     // Windows and groups are named by a label; everything else by its text.
     if (el.hasAttribute('role') && el.tagName === 'DIV') {
       if (el.getAttribute('aria-label') !== node.name) el.setAttribute('aria-label', node.name);
-    } else if (el.textContent !== node.name) {
-      el.textContent = node.name;
+    } else {
+      // A field (the share window's link) reads its name, then what it holds.
+      const text = node.value !== undefined ? node.name + '\n' + node.value : node.name;
+      if (el.textContent !== text) el.textContent = text;
     }
   }
 
@@ -129,6 +132,8 @@
       nameOf(el, node);
       setFlag(el, 'aria-checked', node.checked !== undefined, String(node.checked));
       setFlag(el, 'aria-disabled', node.disabled === true, 'true');
+      // What a control is, where its name is what it says (the share window's note).
+      setFlag(el, 'aria-description', node.description !== undefined, node.description);
       setFlag(el, 'aria-live', node.live === true, 'polite');
       setFlag(el, 'aria-atomic', node.live === true, 'true');
       if (parent.children[i] !== el) parent.insertBefore(el, parent.children[i] || null);

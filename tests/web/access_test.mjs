@@ -180,6 +180,43 @@ for (const v of [0, 1]) {
   check(d === 0, `the copy of the window changes ${d} pixels of the page`);
 }
 
+// ---- The share window (Ctrl+L): its note is read by what it says, with
+// 「お知らせ」 as its description, and the link field by its name, then the
+// link it holds.
+{
+  let opened = false;
+  // The keys go to the canvas, not to a mirrored button pressed before.
+  await page.evaluate(() => { document.activeElement?.blur(); document.getElementById('qtcanvas').focus(); });
+  for (let attempt = 0; attempt < 4 && !opened; ++attempt) {
+    await page.mouse.click(5, 5);
+    await page.waitForTimeout(200);
+    await page.keyboard.press('Control+KeyL');
+    for (let i = 0; i < 20 && !opened; ++i) {
+      opened = (await pageTree()).some(e => e.role === 'dialog' && e.name === 'この場面を共有');
+      if (!opened) await page.waitForTimeout(100);
+    }
+  }
+  if (!check(opened, 'Ctrl+L gave no share window in the page\'s tree'))
+    console.log('access: windows in the copy: ' + await page.evaluate(() => [...document.querySelectorAll('#ichiji-mirror > div:last-child > *')].map(e => e.getAttribute('aria-label')).join(', ')) + ' / ' + (await page.evaluate(() => document.activeElement?.outerHTML.slice(0, 80))));
+  let note = [], linkRead;
+  for (let i = 0; i < 50; ++i) {
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    note = nodes.filter(n => n.description?.value === 'お知らせ');
+    note = await Promise.all(note.map(async n => {
+      const { object } = await cdp.send('DOM.resolveNode', { backendNodeId: n.backendDOMNodeId });
+      return (await cdp.send('Runtime.callFunctionOn', { objectId: object.objectId, returnByValue: true,
+        functionDeclaration: 'function () { return this.textContent; }' })).result.value;
+    }));
+    linkRead = (await pageTree()).find(e => e.role === 'StaticText' && e.name.includes('この場面へのリンク'));
+    if (note.length && linkRead?.name.includes(url + '#')) break;
+    await page.waitForTimeout(100);
+  }
+  check(note.length === 1 && note[0].includes('QR コード'), `the share window's note reads ${JSON.stringify(note)}`);
+  check(linkRead?.name.includes(url + '#') === true, `the link field reads «${linkRead?.name}», without the link`);
+  console.log(`access: share window: note «${note[0]?.slice(0, 40)}…» (described as お知らせ), link field «${linkRead?.name.replace(/\n/g, ' ').slice(0, 80)}»`);
+  await page.keyboard.press('Escape');
+}
+
 // ---- A refused lesson: the message box as an alert dialog, read out at
 // once, closed by its mirrored button; then a lesson opened: its title.
 async function drop(name, text) {

@@ -203,6 +203,7 @@ function decodedOnPage(png, name) {
 
 // ---- Refused addresses: the message says what is wrong, the picture is the start-up one.
 {
+  const markupName = '<font size=7 color=red>大きな赤<br><img src=x>.ichiji';
   const refused = [
     { at: '#v=1&k=0,1,0&m=1,0,0,1&f=0000', says: 'このページのアドレスは開けません。' },
     { at: '#v=1&k=0,1,0,0&m=1,0,0,1,1,0,0,1&f=0000', says: 'このページのアドレスは開けません。' },
@@ -215,6 +216,9 @@ function decodedOnPage(png, name) {
     { at: '?lesson=missing.ichiji', says: '授業ファイル「missing.ichiji」を読み込めません。' },
     { at: '?lesson=broken.ichiji', says: '「broken.ichiji」は授業ファイルとして開けません。' },
     { at: '?lesson=first-lesson.ichiji#scene=9', says: `場面 9 はありません（場面は 1 から ${firstLesson.scenes.length} まで）` },
+    // A name that is markup: shown as its characters, whole, the reason after it
+    // (what a screen reader reads of the box, in the page's mirror, too).
+    { at: '?lesson=' + encodeURIComponent(markupName), says: `授業ファイル「${markupName}」を読み込めません。`, whole: true },
   ];
   const context = await newContext();
   for (const r of refused) {
@@ -224,6 +228,18 @@ function decodedOnPage(png, name) {
     const ok = said.includes(r.says);
     check(ok, `«${r.at.slice(0, 80)}»: message «${said}», expected one with «${r.says}»`);
     check(shown[0] === '一次変換', `«${r.at.slice(0, 80)}»: the title became «${shown[0]}»`);
+    if (r.whole) {
+      // The box's text as it is shown: a label that takes it for markup
+      // drops the tags (and the image) from what it shows and what it is read as.
+      let read = '';
+      for (let i = 0; i < 25 && !read.includes(r.says); ++i) {
+        read = await page.evaluate(() => document.querySelector('#ichiji-mirror [role=alertdialog]')?.textContent ?? '');
+        if (!read.includes(r.says)) await page.waitForTimeout(200);
+      }
+      check(read.includes(r.says) && /サーバー|見つかりません|ありません/.test(read.slice(read.indexOf(r.says) + r.says.length)),
+            `«${r.at.slice(0, 80)}»: the box reads «${read}», not the name whole with the reason after it`);
+      console.log(`share: the markup name's box reads «${read.replace(/\n/g, ' ').slice(0, 160)}»`);
+    }
     // Escape closes the box; the views are the start-up ones.
     for (let i = 0; i < 4 && messageOf(await texts(page, con)); ++i) {
       await page.keyboard.press('Escape');
@@ -268,6 +284,26 @@ function decodedOnPage(png, name) {
   await context.close();
 }
 
+// ---- A lesson link opened on a browser's first visit (no service worker
+// controls that page yet) opens without network afterwards too.
+{
+  writeFileSync(join(site, 'first-visit.ichiji'), changing('初めての訪問の授業'));
+  const context = await newContext();
+  const first = await openAt(context, '?lesson=first-visit.ichiji');
+  const opened = await textsWhen(first.page, first.con, s => s[0].includes('初めての訪問の授業'));
+  check(opened[0].includes('初めての訪問の授業'), `the first visit's lesson opened as «${opened[0]}»`);
+  // Every file of the page kept (the worker installed), before the network goes.
+  await first.page.evaluate(() => navigator.serviceWorker.ready);
+  await first.page.close();
+  await context.setOffline(true);
+  const offline = await openAt(context, '?lesson=first-visit.ichiji#scene=2');
+  const kept = await textsWhen(offline.page, offline.con, s => s[0].includes('初めての訪問の授業') || messageOf(s));
+  check(kept[0].includes('初めての訪問の授業 (2/'),
+        `without network the lesson of the first visit opened as «${kept[0]}» (${messageOf(kept) || 'no message'})`);
+  console.log(`share: a lesson of a first visit, then without network: «${kept[0]}»`);
+  await context.close();
+}
+
 await browser.close();
 server.kill();
 
@@ -309,6 +345,25 @@ server.kill();
     }
     return out;
   });
+  // Waits until the registration's active worker is activated, none
+  // installs or waits, and the caches of builds are `want` alone; each change
+  // of the worker's state wakes the wait. At most two minutes.
+  const settled = (page, want) => page.evaluate(async want => {
+    const end = Date.now() + 120000;
+    const reg = await navigator.serviceWorker.getRegistration();
+    const builds = async () => (await caches.keys()).filter(c => c.startsWith('ichiji-henkan-')).join();
+    while (Date.now() < end) {
+      if (reg && reg.active && reg.active.state === 'activated' && !reg.installing && !reg.waiting &&
+          await builds() === want) return `${want} activated after ${Math.round((Date.now() + 120000 - end) / 100) / 10} s`;
+      await new Promise(wake => {
+        const timer = setTimeout(wake, 1000);
+        const done = () => { clearTimeout(timer); wake(); };
+        reg?.addEventListener('updatefound', done, { once: true });
+        for (const w of [reg?.installing, reg?.waiting, reg?.active]) w?.addEventListener('statechange', done, { once: true });
+      });
+    }
+    return `not settled on ${want} in 120 s: ${reg?.installing?.state ?? '-'} / ${reg?.waiting?.state ?? '-'} / ${reg?.active?.state ?? '-'}, ${await builds()}`;
+  }, want);
   const a = await visit();
   await a.page.evaluate(() => navigator.serviceWorker.ready);
   check(a.shown === 'a', `the first visit showed build «${a.shown}»`);
@@ -320,21 +375,27 @@ server.kill();
   for (let i = 0; i < 3; ++i) {
     const v = await visit();
     seen.push(v.shown);
-    // Until the new worker has taken over (at most ~20 s).
-    for (let k = 0; k < 100; ++k) {
-      caches = await cached(v.page);
-      if (Object.keys(caches).filter(c => c.startsWith('ichiji-henkan-')).join() === 'ichiji-henkan-build-b') break;
-      await v.page.waitForTimeout(200);
-    }
+    // The page stays busy fetching through its worker, as a page in use
+    // does (a browser puts off its own look for a new worker while fetches
+    // go on): the page itself must ask for the new build.
+    await v.page.evaluate(() => { window.busy = setInterval(() => fetch('only-a.txt?' + Math.random()).catch(() => {}), 150); });
+    // Until the new worker has taken over: waited for by its state, not for
+    // a fixed time (under load its install of every file takes long).
+    const state = await settled(v.page, 'ichiji-henkan-build-b');
+    caches = await cached(v.page);
+    if (i === 0) console.log(`share: the visit after build B was put on the server: ${state}`);
     await v.page.close();
   }
   console.log(`share: build B put on the server; the visits after showed ${seen.join(', ')}`);
   check(seen[1] === 'b' && seen[2] === 'b', `the visits after build B was put on the server showed ${seen.join(', ')}`);
   const builds = Object.keys(caches).filter(c => c.startsWith('ichiji-henkan-'));
   check(builds.join() === 'ichiji-henkan-build-b', `the caches of builds are ${JSON.stringify(builds)}`);
+  // B's files, and of B's whole faces those its pages fetched (the worker
+  // keeps them as they pass, not at its install).
+  const faces = JSON.parse(worker.match(/^const FACES = (.*);$/m)[1]).map(f => '/' + f);
   const held = caches['ichiji-henkan-build-b'] || [];
   const wanted = listB.map(f => '/' + f.replace(/^\.\//, '')).sort();
-  check(JSON.stringify(held) === JSON.stringify(wanted),
+  check(JSON.stringify(held.filter(f => !faces.includes(f))) === JSON.stringify(wanted),
         `build B's cache holds ${JSON.stringify(held)}, not B's files ${JSON.stringify(wanted)}`);
   check(!Object.values(caches).flat().includes('/only-a.txt'), 'a file of build A is still in a cache');
   console.log(`share: caches after the update: ${Object.entries(caches).map(([k, v]) => `${k} (${v.length} files)`).join(', ')}`);
