@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/eight_texts.h"
 #include "algebra/exact_number.h"
 #include "algebra/transform_facts.h"
 #include "tests/support/notation_value.h"
@@ -42,17 +43,9 @@ bool Agree(long double exact, long double decimal, long double scale) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::array<std::string, 8> texts;
-    texts.fill("0");
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < 8 && start <= input.size(); ++i) {
-        const std::size_t end = std::min(input.find('\n', start), input.size());
-        texts[i] = std::string(input.substr(start, end - start));
-        start = end + 1;
-    }
-    const std::array<std::string, 4> curve = {texts[0], texts[1], texts[2], texts[3]};
-    const std::array<std::string, 4> matrix = {texts[4], texts[5], texts[6], texts[7]};
+    const EightTexts read = ReadEightTexts(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::array<std::string, 4> curve = read.curve;
+    const std::array<std::string, 4> matrix = read.matrix;
 
     const auto begin = std::chrono::steady_clock::now();
     const TransformFacts exact = ComputeTransformFacts(curve, matrix);

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/eight_texts.h"
 #include "algebra/chain_facts.h"
 #include "algebra/math_text.h"
 #include "algebra/point_images.h"
@@ -155,17 +156,9 @@ struct Times {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::array<std::string, 8> texts;
-    texts.fill("0");
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < 8 && start <= input.size(); ++i) {
-        const std::size_t end = std::min(input.find('\n', start), input.size());
-        texts[i] = std::string(input.substr(start, end - start));
-        start = end + 1;
-    }
-    const Texts curve = {texts[0], texts[1], texts[2], texts[3]};
-    const Texts m = {texts[4], texts[5], texts[6], texts[7]};
+    const EightTexts read = ReadEightTexts(std::string_view(reinterpret_cast<const char*>(data), size));
+    const Texts curve = read.curve;
+    const Texts m = read.matrix;
     const std::string label = MatrixText(m) + " " + MatrixText(curve);
 
     Times t;
