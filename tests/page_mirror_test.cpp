@@ -430,21 +430,30 @@ TEST_F(MirroredWorking, EachLineIsMathWithItsMathMLAndItsPlainTextAsName) {
 
 TEST_F(MirroredWorking, TheLinesFollowTheKindAndTheBoardAndLeaveWithTheWindow) {
     mirror->Start();
+    // The tree is sent from the event loop: waited for, up to two seconds
+    // (a slow machine, Wine), rather than for a fixed time.
+    const auto sentAfter = [this](std::size_t before) {
+        for (int i = 0; i < 100 && sent.size() <= before; ++i) QTest::qWait(20);
+    };
     const std::size_t atStart = sent.size();
+    std::size_t before = atStart;
     form->Working->Window()->SetKind(WorkingKind::DeterminantInverse);
-    QTest::qWait(20);
+    sentAfter(atStart);
     ASSERT_GT(sent.size(), atStart) << "not sent again when the kind changed";
     ExpectLines(MathOf(Nodes(sent.back())), WorkingLines(InverseWorking(rotation)));
     // A commit on the main window: sent again with the new matrix's lines.
+    before = sent.size();
     Type("T5 2 決定");
-    QTest::qWait(20);
+    sentAfter(before);
     ExpectLines(MathOf(Nodes(sent.back())), WorkingLines(InverseWorking({"2", "-Sin30", "Sin30", "Cos30"})));
     // Fewer lines than before: the lines gone are gone from the tree too.
+    before = sent.size();
     form->Working->Window()->SetKind(WorkingKind::MatrixProduct);
-    QTest::qWait(20);
+    sentAfter(before);
     ExpectLines(MathOf(Nodes(sent.back())), form->Working->LinesOf(WorkingKind::MatrixProduct));
+    before = sent.size();
     form->Working->Window()->close();
-    QTest::qWait(20);
+    sentAfter(before);
     EXPECT_TRUE(MathOf(Nodes(sent.back())).empty());
 }
 
