@@ -16,7 +16,7 @@
 //   node share_test.mjs <web folder> <desktop test build folder>
 import { launchChromium, pageDifferences as differences, serveFolder } from './chromium_tools.mjs';
 import { execFileSync, spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, readdirSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, readdirSync, utimesSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -323,6 +323,12 @@ server.kill();
     const list = [...files, `only-${name}.txt`].sort();
     writeFileSync(join(site, 'sw.js'), worker.replace(/^const VERSION = '.*';$/m, `const VERSION = 'build-${name}';`)
       .replace(/^const FILES = .*;$/m, `const FILES = ${JSON.stringify(list)};`));
+    // The test's server says a file is unchanged (304) by its time, to the
+    // second, as plain static servers do; a first visit can end within the
+    // second build A was written in. So each build's files carry a time of
+    // their own, as two builds put on a server minutes apart do.
+    const when = Date.now() / 1000 - (name === 'a' ? 600 : 0);
+    for (const f of readdirSync(site, { recursive: true })) utimesSync(join(site, f), when, when);
     return list;
   };
   const { server, url: root } = await serveFolder((build('a'), site));
