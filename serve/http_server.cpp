@@ -41,15 +41,19 @@ std::int64_t NowMs() {
         .count();
 }
 
-void AnswerAndShut(::socket_t socket, std::string_view statusLine) {
-    const std::string text = "HTTP/1.1 " + std::string(statusLine) +
-                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    send(socket, text.data(), static_cast<int>(text.size()), 0);
+void Shut(::socket_t socket) {
 #ifdef _WIN32
     shutdown(socket, SD_BOTH);
 #else
     shutdown(socket, SHUT_RDWR);
 #endif
+}
+
+void AnswerAndShut(::socket_t socket, std::string_view statusLine) {
+    const std::string text = "HTTP/1.1 " + std::string(statusLine) +
+                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    send(socket, text.data(), static_cast<int>(text.size()), 0);
+    Shut(socket);
 }
 
 }  // namespace
@@ -59,7 +63,7 @@ bool AwaitHead(::socket_t socket) {
     const auto* stopping = static_cast<const std::atomic<bool>*>(state.stopping);
     const auto* waiting = static_cast<const std::atomic<int>*>(state.waiting);
     const std::int64_t deadline = NowMs() + state.deadlineMs;
-    const std::int64_t accepted = state.acceptedMs ? state.acceptedMs : NowMs();
+    const std::int64_t asked = state.askedFromMs ? state.askedFromMs : NowMs();
     std::vector<char> buffer(kMaxHeadBytes + 1);
     long seen = -1;
     while (true) {
@@ -90,7 +94,11 @@ bool AwaitHead(::socket_t socket) {
             return false;
         }
         if (waiting && waiting->load() > 0) {
-            const std::int64_t since = now - accepted;
+            const std::int64_t since = now - asked;
+            if (seen <= 0 && since >= kSilentWhileOthersWaitMs && state.laterRequest) {
+                Shut(socket);
+                return false;
+            }
             if ((seen <= 0 && since >= kSilentWhileOthersWaitMs) || since >= kHeadWhileOthersWaitMs) {
                 AnswerAndShut(socket, "408 Request Timeout");
                 return false;
@@ -250,7 +258,8 @@ private:
                 room_.notify_one();
             }
             state.guarded = false;
-            state.acceptedMs = job.acceptedMs;
+            state.askedFromMs = job.acceptedMs;
+            state.laterRequest = false;
             job.run();
         }
     }
@@ -395,7 +404,10 @@ StartResult HttpServer::Start(const Site& site, const std::string& host, int por
     // Called after every answer, the library's own (400, 414) included: the
     // next request on the connection has its head checked again.
     server.set_logger([raw](const httplib::Request&, const httplib::Response&) {
-        guard::ThisThread().guarded = false;
+        guard::WorkerState& worker = guard::ThisThread();
+        worker.guarded = false;
+        worker.askedFromMs = guard_NowMs();
+        worker.laterRequest = true;
         ++raw->answered;
     });
 

@@ -62,7 +62,10 @@ struct WorkerState {
     const void* stopping = nullptr;   // the server's std::atomic<bool>
     std::int64_t deadlineMs = 0;      // for a whole head
     const void* waiting = nullptr;    // the pool's std::atomic<int>: connections waiting for a worker
-    std::int64_t acceptedMs = 0;      // when this connection was accepted (steady clock)
+    // When this request's wait began: the accept for a connection's first
+    // request, the end of the answer before it for a later one.
+    std::int64_t askedFromMs = 0;
+    bool laterRequest = false;        // one after the first on a kept-alive connection
 };
 
 // While other connections wait for a worker, one that has sent nothing this
@@ -70,6 +73,12 @@ struct WorkerState {
 // 408 and ended at once: a browser sends its head as soon as it connects,
 // so only a client that holds a worker without asking for anything waits
 // that long, and a thousand of them must not keep the room's tablets out.
+// A kept-alive connection idle this long after its last answer is closed
+// then as well, but without an answer: its client has asked nothing (it may
+// still be reading the last answer), sees the connection closed before it
+// sends again, and opens a new one; a 408 would be taken for the answer to
+// the request it sends next. Both times count from when this request's wait
+// began, not from the connection's accept.
 // With no one waiting the whole bound on a head applies (a slow network).
 inline constexpr std::int64_t kSilentWhileOthersWaitMs = 200;
 inline constexpr std::int64_t kHeadWhileOthersWaitMs = 2000;

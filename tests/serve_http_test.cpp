@@ -627,6 +627,38 @@ TEST_F(ServeHttp, RefusedBindIsExplained) {
     EXPECT_EQ(r->status, 200);
 }
 
+// A tablet on a kept-alive connection asks again a little after each answer
+// (it reads the last one first) while another waits for the only worker:
+// every request of it is answered however old its connection is; once it
+// stays silent the connection is closed without an answer (a 408 there
+// would be read as the answer to its next request), and the other is served.
+TEST_F(ServeHttp, KeptAliveClientBetweenRequestsWhileOthersWait) {
+    serve::ServerLimits limits;
+    limits.workers = 1;
+    limits.queued = 4;
+    const int port = Start(limits);
+    const std::string ask = "GET /index.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    RawClient kept(port);
+    ASSERT_TRUE(kept.Connected());
+    ASSERT_TRUE(kept.Send(ask));
+    ASSERT_EQ(StatusLine(kept.ReadAll()), "HTTP/1.1 200 OK");
+    RawClient other(port);
+    ASSERT_TRUE(other.Connected());
+    ASSERT_TRUE(other.Send(ask));
+    // Five more, 80 ms after each answer: the connection is 400 ms old at the last.
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("request " + std::to_string(i + 2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        ASSERT_TRUE(kept.Send(ask));
+        const std::string answer = kept.ReadAll();
+        EXPECT_EQ(StatusLine(answer), "HTTP/1.1 200 OK");
+        EXPECT_NE(answer.find("一次変換"), std::string::npos);
+    }
+    EXPECT_EQ(kept.ReadAll(3), "");
+    EXPECT_TRUE(kept.Closed());
+    EXPECT_EQ(StatusLine(other.ReadAll()), "HTTP/1.1 200 OK");
+}
+
 TEST_F(ServeHttp, ManyClientsAtOnceAreAllAnswered) {
     serve::ServerLimits limits;
     limits.workers = 8;
