@@ -9,6 +9,7 @@
 #include <ctime>
 #include <optional>
 
+#include "app/serve/room_server.h"
 #include "app/window/varnok_form.h"
 #include "app/working/working_part.h"
 #include "app/working/working_window.h"
@@ -121,6 +122,19 @@ int RunTimingViewsPainted(int& argc, char** argv, const ViewsPaintedTiming& timi
     Application.CreateForm(Varnok_Form);
     Varnok_Form->SetZoom(timing.zoom());
     ViewsPaintedProbe probe(*Varnok_Form, timing);
+    // With ICHIJI_BENCH_SERVE set to the page's folder, the program serves it
+    // on the loopback as 「この PC から配る」 does, from the start, so that
+    // the measures can be taken while clients load the page from it.
+    RoomServer room;
+    if (const char* folder = std::getenv("ICHIJI_BENCH_SERVE"); folder && *folder) {
+        const QString why = room.Start(QString::fromLocal8Bit(folder), QStringLiteral("127.0.0.1"), 0);
+        if (!why.isEmpty()) {
+            std::fprintf(stderr, "not serving: %s\n", why.toUtf8().constData());
+            return 2;
+        }
+        std::fprintf(stderr, "ichiji-bench: serving on port %d\n", room.Port());
+        std::fflush(stderr);
+    }
     const int status = Application.Run();
     Application.DestroyForms();
     return status;

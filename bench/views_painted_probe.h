@@ -9,6 +9,10 @@
 // both views have painted, that kind chosen in it, and the main window
 // given the focus back: every measure is then taken with the window open
 // and following the board.
+//
+// With ICHIJI_BENCH_SERVE set to the page's folder, the program serves it on
+// 127.0.0.1 (a free port, printed on the standard error as "ichiji-bench:
+// serving on port N") for as long as it runs.
 #include <QEvent>
 #include <QObject>
 #include <functional>
