@@ -7,7 +7,9 @@
 # listens again, nor after the program ends. The page from the program's
 # server in Chromium then shows the scene's pixels (tests/web/served_page_test.mjs),
 # and forty clients at once load the whole page from it, twice, none failing
-# (tests/web/serve_load_program).
+# (tests/web/serve_load_program). A lesson open on the desktop, served beside
+# the page when the teacher ticks it: its link's ?lesson= opens the same
+# scene of it in the page, under the desktop window's title.
 # The room's address is the loopback here, by the program's test-only switch
 # ICHIJI_TEST_SERVE_LOOPBACK (app/serve/room_server.h): no packet leaves.
 #
@@ -120,3 +122,48 @@ click_at 508 413
 app_wait_exit
 ss -Hltn | grep -q "127.0.0.1:$port " && fail "127.0.0.1:$port still listened on after the program ended"
 echo "serve: after the program ended nothing listens on 127.0.0.1:$port"
+
+# A lesson open on the desktop at its second scene: served beside the page
+# when the teacher ticks it in the share window, and the link's ?lesson=
+# opens that scene of it in the page, under the desktop window's title.
+if [ -n "$build" ]; then
+  lesson=$(realpath "$here/../../examples/first-lesson.ichiji")
+  app_start "$program" --web-folder "$web" "$lesson"
+  xdotool windowfocus --sync "$WIN"
+  xdotool key Next
+  title=""
+  for _ in $(seq 100); do
+    title=$(xdotool getwindowname "$WIN")
+    case "$title" in *"(2/"*) break ;; esac
+    sleep 0.05
+  done
+  case "$title" in *"(2/"*) ;; *) fail "PageDown did not open the lesson's second scene: «$title»" ;; esac
+  xdotool key ctrl+l
+  share=""
+  for _ in $(seq 100); do
+    share=$(xdotool search --onlyvisible --name "この場面を共有" 2>/dev/null | head -n1 || true)
+    [ -n "$share" ] && break
+    sleep 0.05
+  done
+  [ -n "$share" ] || fail "Ctrl+L opened no share window"
+  press "この PC から配る"
+  address=$(served_address 1)
+  port=${address#http://127.0.0.1:}
+  port=${port%%/*}
+  press "授業ファイルも配る"
+  : | xclip -selection clipboard
+  press "リンクをコピー"
+  link=""
+  for _ in $(seq 50); do
+    link=$(xclip -o -selection clipboard 2>/dev/null || true)
+    case "$link" in *"?lesson="*) break ;; esac
+    sleep 0.1
+  done
+  [ "$link" = "http://127.0.0.1:$port/index.html?lesson=first-lesson.ichiji#scene=2" ] ||
+    fail "the lesson's link is «$link»"
+  echo "serve: the lesson's link: $link"
+  node "$here/../web/served_page_test.mjs" "$link" "$build" "$title" || fail "the served lesson"
+  kill "$APP_PID" 2>/dev/null || true
+  wait "$APP_PID" 2>/dev/null || true
+  APP_PID=""
+fi
