@@ -145,7 +145,10 @@ std::string ChainFacts::SummaryLine() const {
             else
                 line += ", " + ReverseName + "=" + Reverse + Order(*this, "≠");
         }
-        return line + "; " + Facts.SummaryLine();
+        // The product's facts go on in the same sentence: «…; determinant -1 (…)».
+        std::string facts = Facts.SummaryLine();
+        if (!facts.empty() && facts[0] >= 'A' && facts[0] <= 'Z') facts[0] = static_cast<char>(facts[0] - 'A' + 'a');
+        return line + "; " + facts;
     }
     std::string line;
     for (std::size_t i = 0; i < Steps.size(); ++i) line += Names[i] + "=" + Steps[i] + ", ";

@@ -68,7 +68,7 @@ void DeterminantFacts(const Matrix& m, TransformFacts& f) {
     const int s = Sign(det);
     if (English(f.Lang)) {
         if (s == 0) {
-            f.DeterminantMeaning = "the plane collapses onto a line (or a point)";
+            f.DeterminantMeaning = "the plane collapses onto a line or a point";
         } else {
             f.DeterminantMeaning = "area scale factor " + Text(Abs(det)) + ", orientation " +
                                    (s > 0 ? "preserved" : "reversed");
@@ -410,7 +410,7 @@ std::string EnglishDetails(const TransformFacts& f) {
         const auto& m = *f.Inverse;
         d += "Inverse: (" + m[0] + ", " + m[1] + "; " + m[2] + ", " + m[3] + ")\n";
     } else {
-        d += "Inverse: none (the determinant is 0)\n";
+        d += "Inverse: none\n";
     }
     d += "Image of the curve: " + f.CurveImage + "\n";
     return d;

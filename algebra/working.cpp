@@ -779,7 +779,7 @@ std::vector<WorkingStep> EigenSteps(const Matrix& m, Language lang) {
                                    "原点を通らない直線 y=mx+n（n≠0）上の点 (x, mx+n) の像が同じ直線上にあるのは、"
                                    "m が上の傾きで d−bm=1 のとき",
                                    "A line y=mx+n (n≠0) not through the origin is invariant when the image of its "
-                                   "point (x, mx+n) lies on it: when m is a gradient above and d−bm=1"),
+                                   "point (x, mx+n) lies on it, that is when m is one of the gradients above and d−bm=1"),
                                  Nothing());
         for (const EigenLine& line : lines) {
             if (line.vertical) {
@@ -896,7 +896,7 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
     const Num det = m[0] * m[3] - m[1] * m[2];
     const Num p = m[3] / det, q = -m[1] / det, r = -m[2] / det, s = m[0] / det;
     const auto& [k3, k2, k1, k0] = k;
-    steps.push_back(Step(XY(), W(lang, "ad−bc≠0 だから A は逆行列をもち", "Since ad − bc ≠ 0, A has an inverse and"),
+    steps.push_back(Step(XY(), W(lang, "ad−bc≠0 だから A は逆行列をもち", "Since ad − bc ≠ 0, A has an inverse, so"),
                          math::Row({Inverse(), XYPrimed()})));
     steps.push_back(Step(XY(), W(lang, "逆行列を求めると", "Finding the inverse:"),
                          math::Row({MatrixNode({p, q, r, s}), XYPrimed()})));
