@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,35 @@ TEST_P(InEnglish, TheWorkingTakesTheJapaneseSteps) {
 
 INSTANTIATE_TEST_SUITE_P(Board, InEnglish, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Random exact matrices, curves and points, with many zeros so that the
+// singular and the triangular branches come up too.
+TEST(InEnglishRandomly, TheSameNumbersAsTheJapanese) {
+    const std::vector<std::string> pool = {"0", "0", "0", "1", "-1", "2", "-3", "1／2", "-2／3", "√2",
+                                           "-√3", "√3／2", "Cos30", "Sin45", "Cos15", "3√2／√3"};
+    std::mt19937 random(20270102);
+    auto pick = [&] { return pool[random() % pool.size()]; };
+    for (int round = 0; round < 150; ++round) {
+        Texts m = {pick(), pick(), pick(), pick()};
+        // Every fourth of rank one or zero: the second row the first again.
+        if (round % 4 == 3) {
+            m[2] = m[0];
+            m[3] = m[1];
+        }
+        const Texts curve = {pick(), pick(), pick(), pick()};
+        const std::array<std::string, 2> point = {pick(), pick()};
+        const std::string label = m[0] + ", " + m[1] + "; " + m[2] + ", " + m[3];
+        const TransformFacts ja = ComputeTransformFacts(curve, m);
+        const TransformFacts en = ComputeTransformFacts(curve, m, Language::English);
+        ExpectSameNumbers(label, ja.Details(), en.Details());
+        ExpectSameNumbers(label, ja.SummaryLine(), en.SummaryLine());
+        ExpectEnglishWorking(label, PointImageWorking(m, point, "Q"),
+                             PointImageWorking(m, point, "Q", Language::English));
+        ExpectEnglishWorking(label, CurveImageWorking(curve, m), CurveImageWorking(curve, m, Language::English));
+        ExpectEnglishWorking(label, EigenWorking(m), EigenWorking(m, Language::English));
+        ExpectEnglishWorking(label, InverseWorking(m), InverseWorking(m, Language::English));
+    }
+}
 
 // ---------------------------------------------------------------------------
 // The English sentences, as an English textbook writes them.
