@@ -98,8 +98,10 @@ Products Multiply(const std::vector<std::array<std::string, 4>>& texts, bool exa
 }  // namespace
 
 ChainFacts ComputeChainFacts(const std::array<std::string, 4>& curveTexts,
-                             const std::vector<std::array<std::string, 4>>& steps) {
+                             const std::vector<std::array<std::string, 4>>& steps,
+                             algebra::Language language) {
     ChainFacts f;
+    f.Facts.Lang = language;
     if (steps.empty()) return f;
     Products p;
     {
@@ -116,11 +118,38 @@ ChainFacts ComputeChainFacts(const std::array<std::string, 4>& curveTexts,
     f.Product = Text(p.product);
     f.Reverse = Text(p.reverse);
     f.SameInBothOrders = Same(p.product, p.reverse);
-    f.Facts = ComputeTransformFactsOfEntries(curveTexts, p.product);
+    f.Facts = ComputeTransformFactsOfEntries(curveTexts, p.product, language);
     return f;
 }
 
+namespace {
+
+bool English(const ChainFacts& f) { return f.Facts.Lang == algebra::Language::English; }
+
+// «(AB=BA)» or «（AB≠BA）», in the brackets of the language.
+std::string Order(const ChainFacts& f, const char* relation) {
+    const std::string inside = f.ReverseName + relation + f.ProductName;
+    return English(f) ? " (" + inside + ")" : "（" + inside + "）";
+}
+
+}  // namespace
+
 std::string ChainFacts::SummaryLine() const {
+    if (English(*this)) {
+        std::string line;
+        for (std::size_t i = 0; i < Steps.size(); ++i) line += Names[i] + "=" + Steps[i] + ", ";
+        line += ProductName + "=" + Product;
+        if (Names.size() > 1) {
+            if (SameInBothOrders)
+                line += Order(*this, "=");
+            else
+                line += ", " + ReverseName + "=" + Reverse + Order(*this, "≠");
+        }
+        // The product's facts go on in the same sentence: «…; determinant -1 (…)».
+        std::string facts = Facts.SummaryLine();
+        if (!facts.empty() && facts[0] >= 'A' && facts[0] <= 'Z') facts[0] = static_cast<char>(facts[0] - 'A' + 'a');
+        return line + "; " + facts;
+    }
     std::string line;
     for (std::size_t i = 0; i < Steps.size(); ++i) line += Names[i] + "=" + Steps[i] + ", ";
     line += ProductName + "=" + Product;
@@ -134,6 +163,20 @@ std::string ChainFacts::SummaryLine() const {
 }
 
 std::string ChainFacts::Details() const {
+    if (English(*this)) {
+        // «BA: (…) (A, then B)»: the steps in the order they are applied.
+        std::string d;
+        for (std::size_t i = 0; i < Steps.size(); ++i) d += Names[i] + ": " + Steps[i] + "\n";
+        d += ProductName + ": " + Product + " (" + Names.front();
+        for (std::size_t i = 1; i < Names.size(); ++i) d += ", then " + Names[i];
+        d += ")\n";
+        if (Names.size() > 1) {
+            d += ReverseName + ": " + Reverse;
+            d += Order(*this, SameInBothOrders ? "=" : "≠") + "\n";
+        }
+        d += "Properties of " + ProductName + "\n";
+        return d + Facts.Details();
+    }
     std::string d;
     for (std::size_t i = 0; i < Steps.size(); ++i) d += Names[i] + "　" + Steps[i] + "\n";
     d += ProductName + "　" + Product + "（" + Names.front() + " の次に";

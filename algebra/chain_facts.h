@@ -29,7 +29,8 @@ struct ChainFacts {
     TransformFacts Facts;
 
     // «A=(…), B=(…), BA=(…)（AB=BA）» or «…, BA=(…), AB=(…)（AB≠BA）»,
-    // then the product's facts line.
+    // then the product's facts line; in English «… BA=(…) (AB=BA); …».
+    // Both speak the language of Facts.
     std::string SummaryLine() const;
     // One line per step, the product and the other order, then the product's
     // details.
@@ -39,6 +40,8 @@ struct ChainFacts {
 // The facts of the steps applied in turn, the first applied first (at least
 // one step; each the four matrix texts 11, 12, 21, 22 as typed), with the
 // curve's coefficient texts a, b, c, d. A text that does not evaluate counts
-// as 0, as its commit stores it. Never throws.
+// as 0, as its commit stores it. Never throws. The texts are written in
+// `language`.
 ChainFacts ComputeChainFacts(const std::array<std::string, 4>& curveTexts,
-                             const std::vector<std::array<std::string, 4>>& steps);
+                             const std::vector<std::array<std::string, 4>>& steps,
+                             algebra::Language language = algebra::Language::Japanese);

@@ -15,6 +15,11 @@
 namespace {
 
 using namespace facts;
+using algebra::Language;
+
+// The words are chosen here, the numbers and equations are the same texts
+// in both languages.
+bool English(Language language) { return language == Language::English; }
 
 // Each fact may take 5 ms of exact work; past that it is given in decimals.
 constexpr std::uint64_t kFactBudget = ExactBudget::ForMilliseconds(5);
@@ -61,6 +66,15 @@ void DeterminantFacts(const Matrix& m, TransformFacts& f) {
     const Num det = m.Det();
     f.Determinant = Text(det);
     const int s = Sign(det);
+    if (English(f.Lang)) {
+        if (s == 0) {
+            f.DeterminantMeaning = "the plane collapses onto a line or a point";
+        } else {
+            f.DeterminantMeaning = "area scale factor " + Text(Abs(det)) + ", orientation " +
+                                   (s > 0 ? "preserved" : "reversed");
+        }
+        return;
+    }
     if (s == 0) {
         f.DeterminantMeaning = "平面は直線（または点）につぶれる";
     } else {
@@ -86,30 +100,56 @@ std::string RotationAngle(const Num& a, const Num& c) {
     return DecimalOrZero(degrees) + "°";
 }
 
+// The names of the kinds, each with its numbers or line.
+std::string ComplexMultiplication(Language l, const std::string& z) {
+    return English(l) ? "multiplies z by " + z : "z に " + z + " をかける";
+}
+std::string Enlargement(Language l, const std::string& k) {
+    return English(l) ? "enlargement with scale factor " + k + " about the origin"
+                      : "原点を中心とする " + k + " 倍の拡大・縮小";
+}
+std::string Rotation(Language l, const std::string& angle) {
+    return English(l) ? "rotation about the origin by " + angle : "原点のまわりの " + angle + " 回転";
+}
+// A rotation followed by an enlargement about the origin.
+std::string Scaled(Language l, const std::string& rotation, const std::string& k) {
+    return English(l) ? rotation + " and enlargement with scale factor " + k : rotation + "、" + k + " 倍";
+}
+std::string Reflection(Language l, const std::string& line) {
+    return English(l) ? "reflection in the line " + line : "直線 " + line + " に関する対称移動";
+}
+std::string Projection(Language l, const std::string& line) {
+    return English(l) ? "orthogonal projection onto the line " + line : "直線 " + line + " への正射影";
+}
+std::string OntoLine(Language l, const std::string& line) {
+    return English(l) ? "maps the whole plane onto the line " + line : "平面全体を直線 " + line + " 上に移す";
+}
+
 void KindFacts(const Matrix& m, TransformFacts& f) {
     const Num det = m.Det();
     const Matrix e{1, 0, 0, 1};
+    const Language l = f.Lang;
     // (a, -c; c, a) maps x+yi to (a+ci)(x+yi): on the complex plane it is a
     // multiplication, worth saying for anything but O and E.
     if (Same(m.a, m.d) && Same(m.b, -m.c) && !IsZeroMatrix(m) && !Equal(m, e)) {
-        f.ComplexPlane = "z に " + ComplexNumberText(m.a, m.c) + " をかける";
+        f.ComplexPlane = ComplexMultiplication(l, ComplexNumberText(m.a, m.c));
     }
     if (IsZeroMatrix(m)) {
-        f.Kind = "零変換";
+        f.Kind = English(l) ? "the zero transformation" : "零変換";
     } else if (Equal(m, e)) {
-        f.Kind = "恒等変換";
+        f.Kind = English(l) ? "the identity transformation" : "恒等変換";
     } else if (IsScalar(m)) {
         // kE for k < 0 turns the plane half round: -E is the point reflection
         // in the origin, and any other negative k a half-turn with a stretch.
         if (Sign(m.a) > 0) {
-            f.Kind = "原点を中心とする " + Text(m.a) + " 倍の拡大・縮小";
+            f.Kind = Enlargement(l, Text(m.a));
         } else if (Same(m.a, Num(-1))) {
-            f.Kind = "原点に関する対称移動";
+            f.Kind = English(l) ? "reflection in the origin" : "原点に関する対称移動";
         } else {
-            f.Kind = "原点のまわりの 180° 回転、" + Text(-m.a) + " 倍";
+            f.Kind = Scaled(l, Rotation(l, "180°"), Text(-m.a));
         }
     } else if (Same(m.a, m.d) && Same(m.b, -m.c)) {
-        f.Kind = "原点のまわりの " + RotationAngle(m.a, m.c) + " 回転";
+        f.Kind = Rotation(l, RotationAngle(m.a, m.c));
         const Num r2 = m.a * m.a + m.c * m.c;
         if (!Same(r2, Num(1))) {
             std::string r;
@@ -117,7 +157,7 @@ void KindFacts(const Matrix& m, TransformFacts& f) {
                 if (auto root = SquareRoot(*r2.x)) r = root->ToText();
             }
             if (r.empty()) r = DecimalText(std::sqrt(r2.v));
-            f.Kind += "、" + r + " 倍";
+            f.Kind = Scaled(l, f.Kind, r);
         }
     } else if (Same(m.b, m.c) && Same(det, Num(-1)) && Equal(Square(m), e)) {
         // The reflection in a line is symmetric. An involution that is not
@@ -126,21 +166,25 @@ void KindFacts(const Matrix& m, TransformFacts& f) {
         // here, its two invariant lines say what it does.
         const Matrix shifted{m.a - Num(1), m.b, m.c, m.d - Num(1)};
         const auto [dx, dy] = Kernel(shifted);
-        f.Kind = "直線 " + LineText(dx, dy) + " に関する対称移動";
+        f.Kind = Reflection(l, LineText(dx, dy));
     } else if (IsZero(det)) {
         if (Same(m.b, m.c) && Equal(Square(m), m)) {
-            f.Kind = "直線 " + ImageLine(m) + " への正射影";
+            f.Kind = Projection(l, ImageLine(m));
         } else {
-            f.Kind = "平面全体を直線 " + ImageLine(m) + " 上に移す";
+            f.Kind = OntoLine(l, ImageLine(m));
         }
     }
 }
 
+// After an eigenvalue that is a double root of the characteristic equation.
+const char* Repeated(Language l) { return English(l) ? " (repeated)" : "（重解）"; }
+
 void EigenFacts(const Matrix& m, TransformFacts& f) {
+    const Language l = f.Lang;
     if (IsScalar(m)) {
-        f.Eigenvalues = Text(m.a) + "（重解）";
+        f.Eigenvalues = Text(m.a) + Repeated(l);
         f.AllLinesInvariant = true;
-        f.InvariantLinesText = "原点を通るすべての直線";
+        f.InvariantLinesText = English(l) ? "every line through the origin" : "原点を通るすべての直線";
         return;
     }
     const Num t = m.a + m.d;
@@ -148,8 +192,8 @@ void EigenFacts(const Matrix& m, TransformFacts& f) {
     const Num disc = t * t - Num(4) * det;
     const int s = Sign(disc);
     if (s < 0) {
-        f.Eigenvalues = "実数の固有値なし";
-        f.InvariantLinesText = "なし";
+        f.Eigenvalues = English(l) ? "no real eigenvalues" : "実数の固有値なし";
+        f.InvariantLinesText = English(l) ? "none" : "なし";
         // (a, -c; c, a) has a ± ci, found without a root.
         f.ComplexEigenvalues = Same(m.a, m.d) && Same(m.b, -m.c) ? ConjugatePair(m.a, Abs(m.c))
                                                                  : ConjugateRoots(t, disc);
@@ -219,7 +263,7 @@ void EigenFacts(const Matrix& m, TransformFacts& f) {
         lines += line.Equation;
         f.Lines.push_back(std::move(line));
     }
-    if (lambdas.size() == 1) values += "（重解）";
+    if (lambdas.size() == 1) values += Repeated(l);
     f.Eigenvalues = values;
     f.InvariantLinesText = lines;
 }
@@ -269,8 +313,10 @@ std::string InvertibleImage(const Matrix& m, const Curve& k) {
 }
 
 // The set the curve lands on under a matrix of rank 0 or 1.
-std::string CollapsedImage(const Matrix& m, const Curve& k) {
-    if (IsZeroMatrix(m)) return "点 (0, 0)";
+std::string CollapsedImage(const Matrix& m, const Curve& k, Language l) {
+    const std::string point = English(l) ? "the point " : "点 ";
+    const std::string straight = English(l) ? "the line " : "直線 ";
+    if (IsZeroMatrix(m)) return point + "(0, 0)";
     // M(x, y) = (αx + βy)·u with u the first column that is not 0.
     const auto [ux, uy] = ImageDirection(m);
     Num alpha, beta;
@@ -285,8 +331,8 @@ std::string CollapsedImage(const Matrix& m, const Curve& k) {
     // The parameter along u: g(x) = βk3·x^3 + βk2·x^2 + (α + βk1)·x + βk0.
     const Num g3 = beta * k3, g2 = beta * k2, g1 = alpha + beta * k1, g0 = beta * k0;
     const std::string line = LineText(ux, uy);
-    if (!IsZero(g3) || (IsZero(g2) && !IsZero(g1))) return "直線 " + line;
-    if (IsZero(g2)) return "点 " + PointText(g0 * ux, g0 * uy);
+    if (!IsZero(g3) || (IsZero(g2) && !IsZero(g1))) return straight + line;
+    if (IsZero(g2)) return point + PointText(g0 * ux, g0 * uy);
     // A parabola in x: g reaches its extreme value t0 at the vertex.
     const Num t0 = g0 - g1 * g1 / (Num(4) * g2);
     const Num px = t0 * ux, py = t0 * uy;
@@ -298,11 +344,12 @@ std::string CollapsedImage(const Matrix& m, const Curve& k) {
     } else {
         bound = (Sign(uy) * direction > 0 ? "y≥" : "y≤") + Text(py);
     }
+    if (English(l)) return "the half-line " + line + " (" + bound + ")";
     return "半直線 " + line + "（" + bound + "）";
 }
 
 void CurveFacts(const Matrix& m, const Curve& k, TransformFacts& f) {
-    f.CurveImage = IsZero(m.Det()) ? CollapsedImage(m, k) : InvertibleImage(m, k);
+    f.CurveImage = IsZero(m.Det()) ? CollapsedImage(m, k, f.Lang) : InvertibleImage(m, k);
 }
 
 Num Entry(const std::string& text) {
@@ -328,7 +375,51 @@ void WithBudget(TransformFacts& f, const Matrix& m, const Curve& k, Fact fact) {
 
 }  // namespace
 
+namespace {
+
+// The facts line in English: the parts after each other with «; », one
+// eigenvalue or line said in the singular.
+std::string EnglishSummary(const TransformFacts& f) {
+    std::string line = "Determinant " + f.Determinant + " (" + f.DeterminantMeaning + ")";
+    if (!f.Kind.empty()) line += "; " + f.Kind;
+    // Exactly one eigenvalue (a double root) for kE and one real direction.
+    const bool one = f.AllLinesInvariant || f.Lines.size() == 1;
+    if (f.ComplexEigenvalues.empty()) {
+        line += (one ? "; eigenvalue " : "; eigenvalues ") + f.Eigenvalues;
+    } else {
+        line += "; " + f.Eigenvalues;
+    }
+    if (f.AllLinesInvariant) {
+        line += "; invariant lines: " + f.InvariantLinesText;
+    } else if (!f.Lines.empty()) {
+        line += (f.Lines.size() == 1 ? "; invariant line " : "; invariant lines ") + f.InvariantLinesText;
+    }
+    return line;
+}
+
+std::string EnglishDetails(const TransformFacts& f) {
+    std::string d;
+    d += "Determinant: " + f.Determinant + " (" + f.DeterminantMeaning + ")\n";
+    d += "Transformation: " + (f.Kind.empty() ? std::string("(not one with a name)") : f.Kind) + "\n";
+    if (!f.ComplexPlane.empty()) d += "On the complex plane: " + f.ComplexPlane + "\n";
+    d += "Eigenvalues: " + f.Eigenvalues;
+    if (!f.ComplexEigenvalues.empty()) d += " (complex eigenvalues " + f.ComplexEigenvalues + ")";
+    d += "\n";
+    d += "Invariant lines through the origin: " + f.InvariantLinesText + "\n";
+    if (f.Inverse) {
+        const auto& m = *f.Inverse;
+        d += "Inverse: (" + m[0] + ", " + m[1] + "; " + m[2] + ", " + m[3] + ")\n";
+    } else {
+        d += "Inverse: none\n";
+    }
+    d += "Image of the curve: " + f.CurveImage + "\n";
+    return d;
+}
+
+}  // namespace
+
 std::string TransformFacts::SummaryLine() const {
+    if (Lang == algebra::Language::English) return EnglishSummary(*this);
     std::string line = "行列式 " + Determinant + "（" + DeterminantMeaning + "）";
     if (!Kind.empty()) line += "　" + Kind;
     line += "　固有値 " + Eigenvalues;
@@ -337,6 +428,7 @@ std::string TransformFacts::SummaryLine() const {
 }
 
 std::string TransformFacts::Details() const {
+    if (Lang == algebra::Language::English) return EnglishDetails(*this);
     std::string d;
     d += "行列式　" + Determinant + "（" + DeterminantMeaning + "）\n";
     d += "種類　" + (Kind.empty() ? std::string("（名前のつく変換ではない）") : Kind) + "\n";
@@ -357,10 +449,10 @@ std::string TransformFacts::Details() const {
 
 namespace {
 
-TransformFacts FactsOf(const Matrix& m, const Curve& k);
+TransformFacts FactsOf(const Matrix& m, const Curve& k, Language language);
 
 TransformFacts Compute(const std::array<std::string, 4>& curveTexts,
-                       const std::array<std::string, 4>& matrixTexts, bool decimals) {
+                       const std::array<std::string, 4>& matrixTexts, bool decimals, Language language) {
     Matrix m;
     Curve k;
     {
@@ -374,11 +466,12 @@ TransformFacts Compute(const std::array<std::string, 4>& curveTexts,
             for (Num& n : k) n = Decimal(n);
         }
     }
-    return FactsOf(m, k);
+    return FactsOf(m, k, language);
 }
 
-TransformFacts FactsOf(const Matrix& m, const Curve& k) {
+TransformFacts FactsOf(const Matrix& m, const Curve& k, Language language) {
     TransformFacts f;
+    f.Lang = language;
     WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) { DeterminantFacts(mm, ff); });
     WithBudget(f, m, k, [](const Matrix& mm, const Curve&, TransformFacts& ff) {
         ff.Kind.clear();
@@ -402,17 +495,19 @@ TransformFacts FactsOf(const Matrix& m, const Curve& k) {
 }  // namespace
 
 TransformFacts ComputeTransformFacts(const std::array<std::string, 4>& curveTexts,
-                                     const std::array<std::string, 4>& matrixTexts) {
-    return Compute(curveTexts, matrixTexts, false);
+                                     const std::array<std::string, 4>& matrixTexts, Language language) {
+    return Compute(curveTexts, matrixTexts, false, language);
 }
 
 TransformFacts ComputeTransformFactsInDecimals(const std::array<std::string, 4>& curveTexts,
-                                               const std::array<std::string, 4>& matrixTexts) {
-    return Compute(curveTexts, matrixTexts, true);
+                                               const std::array<std::string, 4>& matrixTexts,
+                                               Language language) {
+    return Compute(curveTexts, matrixTexts, true, language);
 }
 
 TransformFacts ComputeTransformFactsOfEntries(const std::array<std::string, 4>& curveTexts,
-                                              const std::array<ComputedEntry, 4>& matrix) {
+                                              const std::array<ComputedEntry, 4>& matrix,
+                                              Language language) {
     Curve k;
     {
         ExactBudget budget(kFactBudget);
@@ -421,5 +516,5 @@ TransformFacts ComputeTransformFactsOfEntries(const std::array<std::string, 4>& 
             for (Num& n : k) n = Decimal(n);
     }
     auto num = [](const ComputedEntry& e) { return Num(e.Exact, e.Value, e.Magnitude); };
-    return FactsOf({num(matrix[0]), num(matrix[1]), num(matrix[2]), num(matrix[3])}, k);
+    return FactsOf({num(matrix[0]), num(matrix[1]), num(matrix[2]), num(matrix[3])}, k, language);
 }

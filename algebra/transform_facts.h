@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "algebra/exact_number.h"
+#include "algebra/language.h"
 
 // A line through the origin that the transformation maps onto itself.
 struct InvariantLine {
@@ -69,9 +70,17 @@ struct TransformFacts {
     // 曲線の像: «y=3x+3», «y^2+x=0», «x=2», or for det = 0 the set, such as
     // 「直線 y=2x」, 「半直線 y=x（x≥-1）」, 「点 (0, 0)」.
     std::string CurveImage;
+    // The language every text above is written in; SummaryLine and Details
+    // speak it too. In English the words are an English textbook's («rotation
+    // about the origin by 30°», «area scale factor 2, orientation reversed»,
+    // «no real eigenvalues», «the half-line y=x (x≥-1)»); the numbers and
+    // equations are written exactly as in Japanese.
+    algebra::Language Lang = algebra::Language::Japanese;
 
     // 行列式, 種類 and 固有値／不変直線 on one line, for the facts line:
-    // 「行列式 -1（面積は 1 倍、向きは裏返る）　直線 y=x に関する対称移動　固有値 1, -1／不変直線 y=x, y=-x」.
+    // 「行列式 -1（面積は 1 倍、向きは裏返る）　直線 y=x に関する対称移動　固有値 1, -1／不変直線 y=x, y=-x」,
+    // in English «Determinant -1 (area scale factor 1, orientation reversed);
+    // reflection in the line y=x; eigenvalues 1, -1; invariant lines y=x, y=-x».
     std::string SummaryLine() const;
     // Everything, one fact per line, for the details view (selectable text
     // that can be copied into a worksheet).
@@ -83,15 +92,18 @@ struct TransformFacts {
 // Any text is accepted; a text that does not evaluate counts as 0, just as
 // its commit stores 0. Never throws. Each fact is computed within a time
 // budget of 5 ms; a fact whose exact form does not finish in time is given
-// as a decimal instead.
+// as a decimal instead. The texts are written in `language`; the numbers in
+// them do not depend on it.
 TransformFacts ComputeTransformFacts(const std::array<std::string, 4>& curveTexts,
-                                     const std::array<std::string, 4>& matrixTexts);
+                                     const std::array<std::string, 4>& matrixTexts,
+                                     algebra::Language language = algebra::Language::Japanese);
 
 // The same facts computed from the evaluator's decimal values only, every
 // number written as a decimal: the reference that the exact facts are
 // checked against.
-TransformFacts ComputeTransformFactsInDecimals(const std::array<std::string, 4>& curveTexts,
-                                               const std::array<std::string, 4>& matrixTexts);
+TransformFacts ComputeTransformFactsInDecimals(
+    const std::array<std::string, 4>& curveTexts, const std::array<std::string, 4>& matrixTexts,
+    algebra::Language language = algebra::Language::Japanese);
 
 // A matrix entry that is not an entry text but was computed (a chain's
 // product): its exact value when known, its extended value, and the size of
@@ -103,5 +115,6 @@ struct ComputedEntry {
 };
 
 // The same facts for a matrix given by computed entries 11, 12, 21, 22.
-TransformFacts ComputeTransformFactsOfEntries(const std::array<std::string, 4>& curveTexts,
-                                              const std::array<ComputedEntry, 4>& matrix);
+TransformFacts ComputeTransformFactsOfEntries(
+    const std::array<std::string, 4>& curveTexts, const std::array<ComputedEntry, 4>& matrix,
+    algebra::Language language = algebra::Language::Japanese);

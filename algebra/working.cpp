@@ -18,14 +18,25 @@
 
 namespace {
 
+using algebra::Language;
 using facts::Num;
 using math::Node;
+
+// The words of a step in the language of the working: the Japanese as the
+// class writes it, the English as an English textbook does. The numbers
+// between them are the same.
+bool English(Language lang) { return lang == Language::English; }
+std::string W(Language lang, const char* japanese, const char* english) {
+    return English(lang) ? english : japanese;
+}
 
 // The facts give each fact 5 ms of exact work; a working is one fact's
 // working, so it has the same.
 constexpr std::uint64_t kBudget = ExactBudget::ForMilliseconds(5);
 
 constexpr const char* kInDecimals = "正確な値は時間内に求めきれないので、小数で計算する";
+constexpr const char* kInDecimalsEnglish =
+    "The exact values cannot be found in time, so the working is done in decimals";
 
 // ---------------------------------------------------------------------------
 // A number text of the facts («(2√3-1)／2», «-√3／2», «(√3±i)／2»,
@@ -263,7 +274,7 @@ std::vector<Num> Decimals(std::vector<Num> v) {
 // same working is done in decimals, led by a step that says so. A working
 // that fails anyhow gives its title alone.
 template <class Build>
-Working Worked(const std::string& title, const std::vector<Num>& values, Build build) {
+Working Worked(const std::string& title, const std::vector<Num>& values, Build build, Language lang) {
     Working w;
     w.title = title;
     try {
@@ -271,12 +282,14 @@ Working Worked(const std::string& title, const std::vector<Num>& values, Build b
             ExactBudget budget(kBudget);
             w.steps = build(values);
             if (!ExactBudget::Exhausted()) {
-                if (!AllExact(values)) w.steps.insert(w.steps.begin(), Line("値は小数で表す", Nothing()));
+                if (!AllExact(values))
+                    w.steps.insert(w.steps.begin(),
+                                   Line(W(lang, "値は小数で表す", "The values are given as decimals"), Nothing()));
                 return w;
             }
         }
         w.steps = build(Decimals(values));
-        w.steps.insert(w.steps.begin(), Line(kInDecimals, Nothing()));
+        w.steps.insert(w.steps.begin(), Line(W(lang, kInDecimals, kInDecimalsEnglish), Nothing()));
     } catch (...) {
         w.steps.clear();
     }
@@ -297,21 +310,30 @@ Node PointNode(Node name, Node x, Node y) {
     return math::Row(std::move(v));
 }
 
-std::vector<WorkingStep> PointSteps(const Matrix& m, const Num& x, const Num& y, const std::string& name) {
+std::vector<WorkingStep> PointSteps(const Matrix& m, const Num& x, const Num& y, const std::string& name,
+                                    Language lang) {
     const Node nameNode = name.empty() ? Nothing() : math::Var(name);
     const Node image = name.empty() ? Nothing() : math::Primed(math::Var(name));
     std::vector<WorkingStep> steps;
-    const std::string from = "点 " + name + facts::PointText(x, y);
-    const std::string to = "点 " + (name.empty() ? std::string() : name + "′") + "(x′, y′)";
-    steps.push_back(Step(XYPrimed(), from + " が" + to + " に移るとすると",
-                         math::Row({MatrixNode(m), Column(N(x), N(y))})));
-    steps.push_back(Step(XYPrimed(), "成分を計算すると",
+    std::string let;
+    if (English(lang)) {
+        // «Let P(2, 1) be mapped to P′(x′, y′).», «Let the point (1, 0) be
+        // mapped to (x′, y′).»
+        let = "Let " + (name.empty() ? std::string("the point ") : name) + facts::PointText(x, y) +
+              " be mapped to " + (name.empty() ? std::string() : name + "′") + "(x′, y′).";
+    } else {
+        const std::string from = "点 " + name + facts::PointText(x, y);
+        const std::string to = "点 " + (name.empty() ? std::string() : name + "′") + "(x′, y′)";
+        let = from + " が" + to + " に移るとすると";
+    }
+    steps.push_back(Step(XYPrimed(), let, math::Row({MatrixNode(m), Column(N(x), N(y))})));
+    steps.push_back(Step(XYPrimed(), W(lang, "成分を計算すると", "Multiplying out:"),
                          Column(SumOfProducts({{m[0], x}, {m[1], y}}),
                                 SumOfProducts({{m[2], x}, {m[3], y}}))));
     const Num ix = m[0] * x + m[1] * y;
     const Num iy = m[2] * x + m[3] * y;
-    steps.push_back(Step(XYPrimed(), "整理すると", Column(N(ix), N(iy))));
-    steps.push_back(Line("よって、移る点は", PointNode(image, N(ix), N(iy))));
+    steps.push_back(Step(XYPrimed(), W(lang, "整理すると", "Simplifying:"), Column(N(ix), N(iy))));
+    steps.push_back(Line(W(lang, "よって、移る点は", "So the image is"), PointNode(image, N(ix), N(iy))));
     return steps;
 }
 
@@ -341,16 +363,16 @@ bool Same(const Matrix& m, const Matrix& n) {
 // name = left·right, worked: the two matrices, the entries as sums of
 // products, the product.
 std::vector<WorkingStep> ProductOf(const std::string& name, const std::string& rule, const Matrix& l,
-                                   const Matrix& r, Matrix& product) {
+                                   const Matrix& r, Matrix& product, Language lang) {
     std::vector<WorkingStep> steps;
     steps.push_back(Step(Name(name), rule, math::Row({MatrixNode(l), MatrixNode(r)})));
-    steps.push_back(Step(Name(name), "成分を計算すると", ProductSums(l, r)));
+    steps.push_back(Step(Name(name), W(lang, "成分を計算すると", "Multiplying out:"), ProductSums(l, r)));
     product = Times(l, r);
-    steps.push_back(Step(Name(name), "整理すると", MatrixNode(product)));
+    steps.push_back(Step(Name(name), W(lang, "整理すると", "Simplifying:"), MatrixNode(product)));
     return steps;
 }
 
-std::vector<WorkingStep> ProductSteps(const std::vector<Matrix>& ms) {
+std::vector<WorkingStep> ProductSteps(const std::vector<Matrix>& ms, Language lang) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < ms.size(); ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
     std::vector<WorkingStep> steps;
@@ -358,11 +380,18 @@ std::vector<WorkingStep> ProductSteps(const std::vector<Matrix>& ms) {
     std::string productName = names.front();
     for (std::size_t i = 1; i < ms.size(); ++i) {
         const std::string name = names[i] + productName;
-        const std::string rule = i == 1 ? names[0] + " の次に " + names[1] + " を行う変換を表す行列は"
-                                        : "さらに " + names[i] + " を行うと " + name + "=" + names[i] + "(" +
-                                              productName + ") だから";
+        std::string rule;
+        if (English(lang)) {
+            rule = i == 1 ? "The matrix of " + names[0] + " followed by " + names[1] + " is"
+                          : "Following with " + names[i] + ": since " + name + "=" + names[i] + "(" +
+                                productName + "),";
+        } else {
+            rule = i == 1 ? names[0] + " の次に " + names[1] + " を行う変換を表す行列は"
+                          : "さらに " + names[i] + " を行うと " + name + "=" + names[i] + "(" + productName +
+                                ") だから";
+        }
         Matrix next;
-        for (WorkingStep& s : ProductOf(name, rule, ms[i], product, next)) steps.push_back(std::move(s));
+        for (WorkingStep& s : ProductOf(name, rule, ms[i], product, next, lang)) steps.push_back(std::move(s));
         product = next;
         productName = name;
     }
@@ -373,21 +402,29 @@ std::vector<WorkingStep> ProductSteps(const std::vector<Matrix>& ms) {
     for (std::size_t i = 1; i < ms.size(); ++i) {
         const std::string name = reverseName + names[i];
         Matrix next;
-        const std::string rule = i == 1 ? std::string("順序を入れかえると")
-                                        : name + "=(" + reverseName + ")" + names[i] + " だから";
-        for (WorkingStep& s : ProductOf(name, rule, reverse, ms[i], next)) other.push_back(std::move(s));
+        std::string rule;
+        if (English(lang)) {
+            rule = i == 1 ? std::string("In the other order:")
+                          : "Since " + name + "=(" + reverseName + ")" + names[i] + ",";
+        } else {
+            rule = i == 1 ? std::string("順序を入れかえると") : name + "=(" + reverseName + ")" + names[i] + " だから";
+        }
+        for (WorkingStep& s : ProductOf(name, rule, reverse, ms[i], next, lang)) other.push_back(std::move(s));
         reverse = next;
         reverseName = name;
     }
     if (Same(product, reverse)) {
-        steps.push_back(Step(Name(reverseName), "順序を入れかえて計算しても同じ行列になり", Name(productName)));
+        steps.push_back(Step(Name(reverseName),
+                             W(lang, "順序を入れかえて計算しても同じ行列になり",
+                               "The other order gives the same matrix:"),
+                             Name(productName)));
     } else {
-        WorkingStep differs = Line("順序を入れかえると別の行列になる",
+        WorkingStep differs = Line(W(lang, "順序を入れかえると別の行列になる", "The other order gives another matrix:"),
                                    math::Row({Name(reverseName), math::Sym("≠"), Name(productName)}));
         differs.substeps = std::move(other);
         steps.push_back(std::move(differs));
     }
-    steps.push_back(Step(Name(productName), "したがって", MatrixNode(product)));
+    steps.push_back(Step(Name(productName), W(lang, "したがって", "Therefore"), MatrixNode(product)));
     return steps;
 }
 
@@ -414,29 +451,33 @@ Node Reciprocal(const Num& k) {
     return f;
 }
 
-std::vector<WorkingStep> InverseSteps(const Matrix& m) {
+std::vector<WorkingStep> InverseSteps(const Matrix& m, Language lang) {
     std::vector<WorkingStep> steps;
     const Num det = m[0] * m[3] - m[1] * m[2];
-    steps.push_back(Step(DeterminantLetters(), "A の行列式は", DeterminantValues(m)));
-    steps.push_back(Step(DeterminantLetters(), "計算すると", N(det)));
+    steps.push_back(Step(DeterminantLetters(), W(lang, "A の行列式は", "The determinant of A is"), DeterminantValues(m)));
+    steps.push_back(Step(DeterminantLetters(), W(lang, "計算すると", "Working it out:"), N(det)));
     if (facts::IsZero(det)) {
-        steps.push_back(Line("ad−bc=0 だから、A によって平面全体が直線（または点）につぶれ、"
-                             "異なる点が同じ点に移る。もとに戻す変換はないので",
-                             math::Text("A は逆行列をもたない")));
-        steps.push_back(Line("よって", math::Text("逆行列はない")));
+        steps.push_back(Line(W(lang,
+                               "ad−bc=0 だから、A によって平面全体が直線（または点）につぶれ、"
+                               "異なる点が同じ点に移る。もとに戻す変換はないので",
+                               "Since ad − bc = 0, A collapses the whole plane onto a line (or a point) "
+                               "and maps different points to the same point. No transformation undoes it, so"),
+                             math::Text(W(lang, "A は逆行列をもたない", "A has no inverse"))));
+        steps.push_back(Line(W(lang, "よって", "So"), math::Text(W(lang, "逆行列はない", "there is no inverse"))));
         return steps;
     }
     const Node adjugateLetters = math::Mat(
         2, 2,
         {math::Var("d"), math::Row({math::Sym("−"), math::Var("b")}),
          math::Row({math::Sym("−"), math::Var("c")}), math::Var("a")});
-    steps.push_back(Step(Inverse(), "≠ 0 だから逆行列があり",
+    steps.push_back(Step(Inverse(), W(lang, "≠ 0 だから逆行列があり", "Since ad − bc ≠ 0, the inverse exists:"),
                          math::Row({math::Frac(math::Num("1"), DeterminantLetters()), math::Sym("·"),
                                     adjugateLetters})));
-    steps.push_back(Step(Inverse(), "値を入れると",
+    steps.push_back(Step(Inverse(), W(lang, "値を入れると", "Substituting the values:"),
                          math::Row({Reciprocal(det), math::Sym("·"),
                                     MatrixNode({m[3], -m[1], -m[2], m[0]})})));
-    steps.push_back(Step(Inverse(), "よって", MatrixNode({m[3] / det, -m[1] / det, -m[2] / det, m[0] / det})));
+    steps.push_back(
+        Step(Inverse(), W(lang, "よって", "So"), MatrixNode({m[3] / det, -m[1] / det, -m[2] / det, m[0] / det})));
     return steps;
 }
 
@@ -572,21 +613,21 @@ struct EigenLine {
     Nested slope;          // when not vertical
 };
 
-std::vector<WorkingStep> EigenSteps(const Matrix& m) {
+std::vector<WorkingStep> EigenSteps(const Matrix& m, Language lang) {
     const Num &a = m[0], &b = m[1], &c = m[2], &d = m[3];
     std::vector<WorkingStep> steps;
     const Num t = a + d;
     const Num det = a * d - b * c;
     const Node l2 = math::Pow(Lambda(), math::Num("2"));
-    steps.push_back(Line("固有方程式は",
+    steps.push_back(Line(W(lang, "固有方程式は", "The characteristic equation is"),
                          math::Row({l2, math::Sym("−"), Bracket(math::Row({math::Var("a"), math::Sym("+"),
                                                                            math::Var("d")})),
                                     Lambda(), math::Sym("+"), Bracket(DeterminantLetters()), math::Sym("="),
                                     math::Num("0")})));
-    steps.push_back(Line("値を入れると",
+    steps.push_back(Line(W(lang, "値を入れると", "Substituting the values:"),
                          math::Row({l2, math::Sym("−"), Bracket(SumOfTwo(a, d)), Lambda(), math::Sym("+"),
                                     Bracket(DeterminantValues(m)), math::Sym("="), math::Num("0")})));
-    steps.push_back(Line("すなわち", ZeroEquation({{Coef(Num(1)), l2}, {Coef(-t), Lambda()}, {Coef(det), Nothing()}})));
+    steps.push_back(Line(W(lang, "すなわち", "That is,"), ZeroEquation({{Coef(Num(1)), l2}, {Coef(-t), Lambda()}, {Coef(det), Nothing()}})));
 
     const bool scalar = facts::IsZero(b) && facts::IsZero(c) && facts::Same(a, d);
     const Num disc = t * t - Num(4) * det;
@@ -596,22 +637,29 @@ std::vector<WorkingStep> EigenSteps(const Matrix& m) {
     if (s < 0) {
         const bool turn = facts::Same(a, d) && facts::Same(b, -c);
         const std::string roots = turn ? facts::ConjugatePair(a, facts::Abs(c)) : facts::ConjugateRoots(t, disc);
-        steps.push_back(Line("判別式 D=" + facts::Text(disc) + " が負だから、解の公式より",
+        steps.push_back(Line(English(lang) ? "The discriminant D=" + facts::Text(disc) +
+                                                 " is negative, so by the quadratic formula"
+                                           : "判別式 D=" + facts::Text(disc) + " が負だから、解の公式より",
                              math::Row({Lambda(), math::Sym("="),
                                         math::Frac(math::Row({N(t), math::Sym("±"), math::Sqrt(N(disc))}),
                                                    math::Num("2"))})));
-        steps.push_back(Line("よって", math::Row({Lambda(), math::Sym("="), FromText(roots)})));
-        steps.push_back(Line("実数の固有値はないから、A(x; y)=λ(x; y) となる実数の向きはなく、"
-                             "不変直線も動かない点のなす直線もない",
+        steps.push_back(Line(W(lang, "よって", "So"), math::Row({Lambda(), math::Sym("="), FromText(roots)})));
+        steps.push_back(Line(W(lang,
+                               "実数の固有値はないから、A(x; y)=λ(x; y) となる実数の向きはなく、"
+                               "不変直線も動かない点のなす直線もない",
+                               "There are no real eigenvalues, so no real direction satisfies A(x; y)=λ(x; y): "
+                               "there are no invariant lines and no line of invariant points"),
                              Nothing()));
-        steps.push_back(Line("よって、原点を通る不変直線は", math::Text("なし")));
+        steps.push_back(Line(W(lang, "よって、原点を通る不変直線は", "So the invariant lines through the origin are"),
+                             math::Text(W(lang, "なし", "none"))));
         return steps;
     }
     if (s == 0) {
         const Num h = t * half;
-        steps.push_back(Line("左辺を変形すると", math::Row({math::Pow(LambdaMinus(h), math::Num("2")),
-                                                             math::Sym("="), math::Num("0")})));
-        steps.push_back(Line("よって", math::Row({Lambda(), math::Sym("="), N(h), math::Text("（重解）")})));
+        steps.push_back(Line(W(lang, "左辺を変形すると", "Writing the left-hand side as a square:"),
+                             math::Row({math::Pow(LambdaMinus(h), math::Num("2")), math::Sym("="), math::Num("0")})));
+        steps.push_back(Line(W(lang, "よって", "So"), math::Row({Lambda(), math::Sym("="), N(h),
+                                                              math::Text(W(lang, "（重解）", " (repeated root)"))})));
         lambdas.push_back(Plain(h));
     } else {
         std::optional<NestedNumber> root;
@@ -636,35 +684,40 @@ std::vector<WorkingStep> EigenSteps(const Matrix& m) {
             Num l1(lambdas[0].x->P, lambdas[0].v, lambdas[0].mag);
             Num l2n(lambdas[1].x->P, lambdas[1].v, lambdas[1].mag);
             if (facts::IsZero(l2n)) std::swap(l1, l2n);
-            steps.push_back(Line("左辺を因数分解すると",
+            steps.push_back(Line(W(lang, "左辺を因数分解すると", "Factorising the left-hand side:"),
                                  math::Row({Factor(l1), Factor(l2n), math::Sym("="), math::Num("0")})));
         } else {
-            steps.push_back(Line("解の公式より",
+            steps.push_back(Line(W(lang, "解の公式より", "By the quadratic formula,"),
                                  math::Row({Lambda(), math::Sym("="),
                                             math::Frac(math::Row({N(t), math::Sym("±"), math::Sqrt(N(disc))}),
                                                        math::Num("2"))})));
         }
-        steps.push_back(Line("よって", math::Row({Lambda(), math::Sym("="), N(lambdas[0]), math::Sym(","),
+        steps.push_back(Line(W(lang, "よって", "So"), math::Row({Lambda(), math::Sym("="), N(lambdas[0]), math::Sym(","),
                                                   N(lambdas[1])})));
     }
 
     // Each eigenvalue's direction, as the facts find it.
-    steps.push_back(Line("それぞれの λ について",
+    steps.push_back(Line(W(lang, "それぞれの λ について", "For each λ,"),
                          math::Row({Bracket(math::Row({math::Var("A"), math::Sym("−"), Lambda(), math::Var("E")})),
                                     XY(), math::Sym("="), Column(math::Num("0"), math::Num("0"))})));
     std::vector<EigenLine> lines;
     for (const Nested& l : lambdas) {
         const Nested aMinus = Affine(-1, l, a), dMinus = Affine(-1, l, d);
-        WorkingStep step = Line("λ=" + facts::Text(l) + " のとき",
+        WorkingStep step = Line(English(lang) ? "When λ=" + facts::Text(l) + ":" : "λ=" + facts::Text(l) + " のとき",
                                 math::Row({math::Mat(2, 2, {N(aMinus), N(b), N(c), N(dMinus)}), XY(), math::Sym("="),
                                            Column(math::Num("0"), math::Num("0"))}));
         if (scalar) {
-            step.substeps.push_back(Line("A−λE=O だから、すべての (x; y) がこれを満たし", math::Text("原点を通るすべての直線が不変直線")));
+            step.substeps.push_back(Line(W(lang, "A−λE=O だから、すべての (x; y) がこれを満たし",
+                                           "Since A−λE=O, every (x; y) satisfies this, so"),
+                                         math::Text(W(lang, "原点を通るすべての直線が不変直線",
+                                                      "every line through the origin is an invariant line"))));
             steps.push_back(std::move(step));
             continue;
         }
-        step.substeps.push_back(Line("すなわち", ZeroEquation({{Coef(aMinus), math::Var("x")}, {Coef(b), math::Var("y")}})));
-        step.substeps.push_back(Line("かつ", ZeroEquation({{Coef(c), math::Var("x")}, {Coef(dMinus), math::Var("y")}})));
+        step.substeps.push_back(Line(W(lang, "すなわち", "That is,"),
+                                     ZeroEquation({{Coef(aMinus), math::Var("x")}, {Coef(b), math::Var("y")}})));
+        step.substeps.push_back(Line(W(lang, "かつ", "and"),
+                                     ZeroEquation({{Coef(c), math::Var("x")}, {Coef(dMinus), math::Var("y")}})));
         EigenLine line;
         line.lambda = l;
         if (!facts::IsZero(b)) {
@@ -693,7 +746,8 @@ std::vector<WorkingStep> EigenSteps(const Matrix& m) {
             if (!line.vertical) line.slope = Plain(dy / dx);
             line.equation = facts::LineText(dx, dy);
         }
-        step.substeps.push_back(Line("これを満たす点 (x, y) 全体は直線", FromText(line.equation)));
+        step.substeps.push_back(Line(W(lang, "これを満たす点 (x, y) 全体は直線", "The points (x, y) that satisfy these form the line"),
+                                     FromText(line.equation)));
         steps.push_back(std::move(step));
         lines.push_back(std::move(line));
     }
@@ -704,35 +758,57 @@ std::vector<WorkingStep> EigenSteps(const Matrix& m) {
     // dn = bmn + n, that is d − bm = 1. A line x = k (k ≠ 0) needs b = 0, a = 1.
     if (scalar) {
         if (facts::Same(a, Num(1))) {
-            steps.push_back(Line("A=E だから、すべての点が動かず", math::Text("平面上のすべての直線が不動直線")));
+            steps.push_back(Line(W(lang, "A=E だから、すべての点が動かず", "Since A=E, no point moves, so"),
+                                 math::Text(W(lang, "平面上のすべての直線が不動直線",
+                                              "every line of the plane is a line of invariant points"))));
         } else {
-            steps.push_back(Line(facts::IsZero(a) ? "A=O だから、すべての点は原点に移り"
-                                                  : "A=kE（k≠1）だから、原点を通らない直線はそれと平行な別の直線に移り",
-                                 math::Text("原点を通らない不変直線はない")));
-            steps.push_back(Line("1 は固有値でないから、動かない点は原点だけで", math::Text("不動直線はない")));
+            steps.push_back(Line(facts::IsZero(a)
+                                     ? W(lang, "A=O だから、すべての点は原点に移り",
+                                         "Since A=O, every point is mapped to the origin, so")
+                                     : W(lang, "A=kE（k≠1）だから、原点を通らない直線はそれと平行な別の直線に移り",
+                                         "Since A=kE (k≠1), a line not through the origin is mapped to another "
+                                         "line parallel to it, so"),
+                                 math::Text(W(lang, "原点を通らない不変直線はない",
+                                              "there is no invariant line not through the origin"))));
+            steps.push_back(Line(W(lang, "1 は固有値でないから、動かない点は原点だけで",
+                                   "Since 1 is not an eigenvalue, the only invariant point is the origin, so"),
+                                 math::Text(W(lang, "不動直線はない", "there is no line of invariant points"))));
         }
     } else {
-        WorkingStep other = Line("原点を通らない直線 y=mx+n（n≠0）上の点 (x, mx+n) の像が同じ直線上にあるのは、"
-                                 "m が上の傾きで d−bm=1 のとき",
+        WorkingStep other = Line(W(lang,
+                                   "原点を通らない直線 y=mx+n（n≠0）上の点 (x, mx+n) の像が同じ直線上にあるのは、"
+                                   "m が上の傾きで d−bm=1 のとき",
+                                   "A line y=mx+n (n≠0) not through the origin is invariant when the image of its "
+                                   "point (x, mx+n) lies on it, that is when m is one of the gradients above and d−bm=1"),
                                  Nothing());
         for (const EigenLine& line : lines) {
             if (line.vertical) {
                 const bool invariant = facts::IsZero(b) && facts::Same(a, Num(1));
-                other.substeps.push_back(Line("直線 x=k（k≠0）は b=0, a=" + facts::Text(a) + " だから",
-                                              invariant ? math::Text("x=k はすべて不変直線")
-                                                        : math::Text("x=k の形の不変直線はない")));
+                other.substeps.push_back(
+                    Line(English(lang) ? "For the lines x=k (k≠0), b=0 and a=" + facts::Text(a) + ", so"
+                                       : "直線 x=k（k≠0）は b=0, a=" + facts::Text(a) + " だから",
+                         invariant ? math::Text(W(lang, "x=k はすべて不変直線", "every line x=k is invariant"))
+                                   : math::Text(W(lang, "x=k の形の不変直線はない",
+                                                  "there is no invariant line of the form x=k"))));
                 continue;
             }
             const Nested dMinusBm = Affine(-b, line.slope, d);
             WorkingStep slope = Step(math::Row({math::Var("d"), math::Sym("−"), math::Var("b"), math::Var("m")}),
-                                     "m=" + facts::Text(line.slope) + " のとき", N(dMinusBm));
+                                     English(lang) ? "When m=" + facts::Text(line.slope) + ":"
+                                                   : "m=" + facts::Text(line.slope) + " のとき",
+                                     N(dMinusBm));
             other.substeps.push_back(std::move(slope));
             Node lineN = IsZero(line.slope) ? math::Row({math::Var("y"), math::Sym("="), math::Var("n")})
                                                 : math::Row({FromText(line.equation), math::Sym("+"), math::Var("n")});
             if (IsOne(dMinusBm)) {
-                other.substeps.push_back(Line("d−bm=1 だから n はどんな値でもよく", math::Row({lineN, math::Text(" はすべて不変直線")})));
+                other.substeps.push_back(
+                    Line(W(lang, "d−bm=1 だから n はどんな値でもよく", "Since d−bm=1, n may take any value:"),
+                         math::Row({lineN, math::Text(W(lang, " はすべて不変直線", " is invariant for every n"))})));
             } else {
-                other.substeps.push_back(Line("d−bm≠1 だから n=0 に限り", math::Text("この傾きで原点を通らない不変直線はない")));
+                other.substeps.push_back(
+                    Line(W(lang, "d−bm≠1 だから n=0 に限り", "Since d−bm≠1, only n=0 works:"),
+                         math::Text(W(lang, "この傾きで原点を通らない不変直線はない",
+                                      "there is no invariant line of this gradient not through the origin"))));
             }
         }
         steps.push_back(std::move(other));
@@ -742,16 +818,24 @@ std::vector<WorkingStep> EigenSteps(const Matrix& m) {
             if (IsOne(line.lambda)) fixed = &line;
         }
         if (fixed) {
-            steps.push_back(Line("λ=1 の向きの直線上の点は A(x; y)=(x; y) を満たして動かないから",
-                                 math::Row({FromText(fixed->equation), math::Text(" は不動直線（ほかの不変直線は自分自身に移るが、その上の点は動く）")})));
+            steps.push_back(Line(W(lang, "λ=1 の向きの直線上の点は A(x; y)=(x; y) を満たして動かないから",
+                                   "The points of the line in the direction of λ=1 satisfy A(x; y)=(x; y) and "
+                                   "do not move, so"),
+                                 math::Row({FromText(fixed->equation),
+                                            math::Text(W(lang, " は不動直線（ほかの不変直線は自分自身に移るが、その上の点は動く）",
+                                                         " is a line of invariant points (the other invariant lines "
+                                                         "are mapped to themselves, but their points move)"))})));
         } else {
-            steps.push_back(Line("1 は固有値でないから、動かない点は原点だけで",
-                                 math::Text("不動直線はない（不変直線は自分自身に移るが、その上の点は動く）")));
+            steps.push_back(Line(W(lang, "1 は固有値でないから、動かない点は原点だけで",
+                                   "Since 1 is not an eigenvalue, the only invariant point is the origin, so"),
+                                 math::Text(W(lang, "不動直線はない（不変直線は自分自身に移るが、その上の点は動く）",
+                                              "there is no line of invariant points (an invariant line is mapped "
+                                              "to itself, but its points move)"))));
         }
     }
     Node answer;
     if (scalar) {
-        answer = math::Text("原点を通るすべての直線");
+        answer = math::Text(W(lang, "原点を通るすべての直線", "every line through the origin"));
     } else {
         std::vector<Node> items;
         for (const EigenLine& line : lines) {
@@ -760,7 +844,7 @@ std::vector<WorkingStep> EigenSteps(const Matrix& m) {
         }
         answer = math::Row(std::move(items));
     }
-    steps.push_back(Line("よって、原点を通る不変直線は", answer));
+    steps.push_back(Line(W(lang, "よって、原点を通る不変直線は", "So the invariant lines through the origin are"), answer));
     return steps;
 }
 
@@ -808,30 +892,34 @@ std::vector<facts::PolyTerm> CurveTerms(const Curve& k, const char* letter) {
     return {{k[0], v + "^3"}, {k[1], v + "^2"}, {k[2], v}, {k[3], ""}};
 }
 
-void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep>& steps) {
+void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep>& steps, Language lang) {
     const Num det = m[0] * m[3] - m[1] * m[2];
     const Num p = m[3] / det, q = -m[1] / det, r = -m[2] / det, s = m[0] / det;
     const auto& [k3, k2, k1, k0] = k;
-    steps.push_back(Step(XY(), "ad−bc≠0 だから A は逆行列をもち",
+    steps.push_back(Step(XY(), W(lang, "ad−bc≠0 だから A は逆行列をもち", "Since ad − bc ≠ 0, A has an inverse, so"),
                          math::Row({Inverse(), XYPrimed()})));
-    steps.push_back(Step(XY(), "逆行列を求めると", math::Row({MatrixNode({p, q, r, s}), XYPrimed()})));
+    steps.push_back(Step(XY(), W(lang, "逆行列を求めると", "Finding the inverse:"),
+                         math::Row({MatrixNode({p, q, r, s}), XYPrimed()})));
     const Node x = Linear(p, q), y = Linear(r, s);
-    steps.push_back(Step(XY(), "成分を計算すると", Column(x, y)));
+    steps.push_back(Step(XY(), W(lang, "成分を計算すると", "Multiplying out:"), Column(x, y)));
     const Node bx = math::IsSum(x) ? Bracket(x) : x;
     const Terms substituted = {{Coef(k3), math::Pow(math::IsSum(x) ? bx : Bracket(x), math::Num("3"))},
                                {Coef(k2), math::Pow(math::IsSum(x) ? bx : Bracket(x), math::Num("2"))},
                                {Coef(k1), bx},
                                {Coef(k0), Nothing()}};
-    steps.push_back(Line("x, y は曲線の方程式を満たすから、代入すると", EquationNode(y, substituted)));
-    const std::string rename = "x′, y′ を x, y に書きかえると、像の方程式は";
+    steps.push_back(Line(W(lang, "x, y は曲線の方程式を満たすから、代入すると",
+                           "x and y satisfy the equation of the curve; substituting:"),
+                         EquationNode(y, substituted)));
+    const std::string rename =
+        W(lang, "x′, y′ を x, y に書きかえると、像の方程式は", "Writing x, y for x′, y′, the equation of the image is");
+    const std::string solveY = W(lang, "y′ について解くと", "Solving for y′:");
     if (facts::IsZero(q)) {
         // x = p·x′: the image is again a graph over x.
         const std::vector<facts::PolyTerm> image = {{k3 * p * p * p / s, "x^3"},
                                                     {k2 * p * p / s, "x^2"},
                                                     {(k1 * p - r) / s, "x"},
                                                     {k0 / s, ""}};
-        steps.push_back(Line("y′ について解くと",
-                             EquationNode(math::Primed(math::Var("y")), TermsOf(image, true))));
+        steps.push_back(Line(solveY, EquationNode(math::Primed(math::Var("y")), TermsOf(image, true))));
         steps.push_back(Line(rename, EquationNode(math::Var("y"), TermsOf(image, false))));
         return;
     }
@@ -839,17 +927,16 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
         // (s − k1·q)·y′ = (k1·p − r)·x′ + k0.
         const Num lead = s - k1 * q;
         const Num slope = k1 * p - r;
-        steps.push_back(Line("整理すると",
+        steps.push_back(Line(W(lang, "整理すると", "Simplifying:"),
                              EquationNode(Polynomial(TermsOf({{lead, "y"}}, true)),
                                           TermsOf({{slope, "x"}, {k0, ""}}, true))));
         if (!facts::IsZero(lead)) {
             const std::vector<facts::PolyTerm> image = {{slope / lead, "x"}, {k0 / lead, ""}};
-            steps.push_back(Line("y′ について解くと",
-                                 EquationNode(math::Primed(math::Var("y")), TermsOf(image, true))));
+            steps.push_back(Line(solveY, EquationNode(math::Primed(math::Var("y")), TermsOf(image, true))));
             steps.push_back(Line(rename, EquationNode(math::Var("y"), TermsOf(image, false))));
         } else {
             const std::vector<facts::PolyTerm> image = {{-k0 / slope, ""}};
-            steps.push_back(Line("x′ について解くと",
+            steps.push_back(Line(W(lang, "x′ について解くと", "Solving for x′:"),
                                  EquationNode(math::Primed(math::Var("x")), TermsOf(image, true))));
             steps.push_back(Line(rename, EquationNode(math::Var("x"), TermsOf(image, false))));
         }
@@ -864,7 +951,7 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
         {k3 * p2 * p, "x^3"}, {k3x3 * p2 * q, "x^2y"}, {k3x3 * pq * q, "xy^2"}, {k3 * q2 * q, "y^3"},
         {k2 * p2, "x^2"},     {k2 * two * pq, "xy"},   {k2 * q2, "y^2"},        {k1 * p - r, "x"},
         {k1 * q - s, "y"},    {k0, ""}};
-    steps.push_back(Line("展開して整理すると", ZeroEquation(TermsOf(terms, true))));
+    steps.push_back(Line(W(lang, "展開して整理すると", "Expanding and simplifying:"), ZeroEquation(TermsOf(terms, true))));
     std::size_t first = 0;
     while (first < terms.size() && facts::IsZero(terms[first].Coefficient)) ++first;
     const Num before = terms[first].Coefficient;
@@ -873,7 +960,10 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
     if (!facts::Same(factor, Num(1))) {
         const bool whole = factor.x && factor.x->IsRational() && denominator(factor.x->Rational()) == 1 &&
                            facts::Sign(factor) > 0;
-        steps.push_back(Line("両辺に " + facts::Text(factor) + (whole ? " をかけて分母を払うと" : " をかけると"),
+        const std::string by = facts::Text(factor);
+        steps.push_back(Line(English(lang) ? "Multiplying both sides by " + by +
+                                                 (whole ? " to clear the denominators:" : ":")
+                                           : "両辺に " + by + (whole ? " をかけて分母を払うと" : " をかけると"),
                              ZeroEquation(TermsOf(terms, true))));
     }
     steps.push_back(Line(rename, ZeroEquation(TermsOf(terms, false))));
@@ -882,20 +972,24 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
 // The image under a matrix of rank 0 or 1, as the facts find it: the curve
 // through x = t, y = f(t), its image g(t)·u along the first column u that is
 // not 0, and the values g takes.
-void AddCollapsedSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep>& steps) {
+void AddCollapsedSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep>& steps, Language lang) {
     const Node t = math::Var("t");
     const std::vector<facts::PolyTerm> f = CurveTerms(k, "t");
-    steps.push_back(Line("ad−bc=0 だから逆行列はない。曲線上の点を x=t, y=f(t) と表すと",
+    steps.push_back(Line(W(lang, "ad−bc=0 だから逆行列はない。曲線上の点を x=t, y=f(t) と表すと",
+                           "Since ad − bc = 0, there is no inverse. Writing a point of the curve as x=t, y=f(t):"),
                          math::Row({XY(), math::Sym("="), Column(t, Polynomial(TermsOf(f, false)))})));
     const auto& [k3, k2, k1, k0] = k;
     const Num &a = m[0], &b = m[1], &c = m[2], &d = m[3];
     const std::vector<facts::PolyTerm> xt = {{b * k3, "t^3"}, {b * k2, "t^2"}, {a + b * k1, "t"}, {b * k0, ""}};
     const std::vector<facts::PolyTerm> yt = {{d * k3, "t^3"}, {d * k2, "t^2"}, {c + d * k1, "t"}, {d * k0, ""}};
-    steps.push_back(Step(XYPrimed(), "その像は", math::Row({MatrixNode(m), Column(t, Polynomial(TermsOf(f, false)))})));
-    steps.push_back(Step(XYPrimed(), "成分を計算すると",
+    steps.push_back(Step(XYPrimed(), W(lang, "その像は", "Its image is"),
+                         math::Row({MatrixNode(m), Column(t, Polynomial(TermsOf(f, false)))})));
+    steps.push_back(Step(XYPrimed(), W(lang, "成分を計算すると", "Multiplying out:"),
                          Column(Polynomial(TermsOf(xt, false)), Polynomial(TermsOf(yt, false)))));
     if (facts::IsZero(a) && facts::IsZero(b) && facts::IsZero(c) && facts::IsZero(d)) {
-        steps.push_back(Line("A=O だから、すべての点は原点に移り、像は", math::Text("点 (0, 0)")));
+        steps.push_back(Line(W(lang, "A=O だから、すべての点は原点に移り、像は",
+                               "Since A=O, every point is mapped to the origin, and the image is"),
+                             math::Text(W(lang, "点 (0, 0)", "the point (0, 0)"))));
         return;
     }
     // A(x; y) = (αx + βy)·u.
@@ -912,31 +1006,42 @@ void AddCollapsedSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep>
     const Num g3 = beta * k3, g2 = beta * k2, g1 = alpha + beta * k1, g0 = beta * k0;
     const std::vector<facts::PolyTerm> g = {{g3, "t^3"}, {g2, "t^2"}, {g1, "t"}, {g0, ""}};
     const Node gNode = Polynomial(TermsOf(g, false));
-    steps.push_back(Step(XYPrimed(), "A の 2 つの列は平行だから、g(t)=" + math::PlainText(gNode) + " とおくと",
+    steps.push_back(Step(XYPrimed(),
+                         English(lang) ? "The two columns of A are parallel, so, putting g(t)=" +
+                                             math::PlainText(gNode) + ","
+                                       : "A の 2 つの列は平行だから、g(t)=" + math::PlainText(gNode) + " とおくと",
                          math::Row({math::Var("g"), Bracket(t), Column(N(ux), N(uy))})));
     const std::string line = facts::LineText(ux, uy);
     const Node lineNode = FromText(line);
     if (!facts::IsZero(g3) || (facts::IsZero(g2) && !facts::IsZero(g1))) {
-        steps.push_back(Line(!facts::IsZero(g3) ? "g(t) は 3 次式で、すべての実数の値をとるから"
-                                                : "g(t) は 1 次式で、すべての実数の値をとるから",
-                             math::Text("点 (x′, y′) は原点を通る直線全体を動く")));
-        steps.push_back(Line("よって、像は", math::Row({math::Text("直線 "), lineNode})));
+        steps.push_back(Line(!facts::IsZero(g3)
+                                 ? W(lang, "g(t) は 3 次式で、すべての実数の値をとるから",
+                                     "g(t) is of degree 3 and takes every real value, so")
+                                 : W(lang, "g(t) は 1 次式で、すべての実数の値をとるから",
+                                     "g(t) is of degree 1 and takes every real value, so"),
+                             math::Text(W(lang, "点 (x′, y′) は原点を通る直線全体を動く",
+                                          "the point (x′, y′) runs over the whole line through the origin"))));
+        steps.push_back(Line(W(lang, "よって、像は", "So the image is"),
+                             math::Row({math::Text(W(lang, "直線 ", "the line ")), lineNode})));
         return;
     }
     if (facts::IsZero(g2)) {
-        steps.push_back(Line("g(t)=" + facts::Text(g0) + " は一定だから、すべての点が 1 点に移り、像は",
-                             math::Row({math::Text("点 "), PointNode(Nothing(), N(g0 * ux), N(g0 * uy))})));
+        steps.push_back(Line(English(lang) ? "g(t)=" + facts::Text(g0) +
+                                                 " is constant, so every point is mapped to one point, and the image is"
+                                           : "g(t)=" + facts::Text(g0) + " は一定だから、すべての点が 1 点に移り、像は",
+                             math::Row({math::Text(W(lang, "点 ", "the point ")),
+                                        PointNode(Nothing(), N(g0 * ux), N(g0 * uy))})));
         return;
     }
     // g(t) = g2(t + g1／(2g2))² + t0.
     const Num shift = g1 / (Num(2) * g2);
     const Num t0 = g0 - g1 * g1 / (Num(4) * g2);
     const Node square = math::Pow(Bracket(Polynomial(TermsOf({{1, "t"}, {shift, ""}}, false))), math::Num("2"));
-    steps.push_back(Line("平方完成すると",
+    steps.push_back(Line(W(lang, "平方完成すると", "Completing the square:"),
                          math::Row({math::Var("g"), Bracket(t), math::Sym("="),
                                     Polynomial({{Coef(g2), square}, {Coef(t0), Nothing()}})})));
     const int direction = facts::Sign(g2);
-    steps.push_back(Line("g(t) のとる値の範囲は",
+    steps.push_back(Line(W(lang, "g(t) のとる値の範囲は", "The values that g(t) takes are"),
                          math::Row({math::Var("g"), Bracket(t), math::Sym(direction > 0 ? "≥" : "≤"), N(t0)})));
     const Num px = t0 * ux, py = t0 * uy;
     std::string bound;
@@ -945,22 +1050,33 @@ void AddCollapsedSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep>
     } else {
         bound = (facts::Sign(uy) * direction > 0 ? "y≥" : "y≤") + facts::Text(py);
     }
+    if (English(lang)) {
+        steps.push_back(Line("The point (x′, y′) moves from the point " + facts::PointText(px, py) +
+                                 " in one direction only, so the image is",
+                             math::Row({math::Text("the half-line "), lineNode, math::Text(" ("), FromText(bound),
+                                        math::Text(")")})));
+        return;
+    }
     steps.push_back(Line("点 (x′, y′) は点 " + facts::PointText(px, py) + " から一方の向きに動くから、像は",
                          math::Row({math::Text("半直線 "), lineNode, math::Text("（"), FromText(bound),
                                     math::Text("）")})));
 }
 
-std::vector<WorkingStep> CurveSteps(const Matrix& m, const Curve& k) {
+std::vector<WorkingStep> CurveSteps(const Matrix& m, const Curve& k, Language lang) {
     std::vector<WorkingStep> steps;
-    steps.push_back(Line("曲線の方程式は", EquationNode(math::Var("y"), TermsOf(CurveTerms(k, "x"), false))));
-    steps.push_back(Step(XYPrimed(), "曲線上の点 (x, y) が点 (x′, y′) に移るとすると",
+    steps.push_back(Line(W(lang, "曲線の方程式は", "The equation of the curve is"),
+                         EquationNode(math::Var("y"), TermsOf(CurveTerms(k, "x"), false))));
+    steps.push_back(Step(XYPrimed(),
+                         W(lang, "曲線上の点 (x, y) が点 (x′, y′) に移るとすると",
+                           "Let the point (x, y) of the curve be mapped to (x′, y′)."),
                          math::Row({MatrixNode(m), XY()})));
     const Num det = m[0] * m[3] - m[1] * m[2];
-    steps.push_back(Step(DeterminantLetters(), "A の行列式は", math::Row({DeterminantValues(m), math::Sym("="), N(det)})));
+    steps.push_back(Step(DeterminantLetters(), W(lang, "A の行列式は", "The determinant of A is"),
+                         math::Row({DeterminantValues(m), math::Sym("="), N(det)})));
     if (facts::IsZero(det)) {
-        AddCollapsedSteps(m, k, steps);
+        AddCollapsedSteps(m, k, steps, lang);
     } else {
-        AddInvertibleSteps(m, k, steps);
+        AddInvertibleSteps(m, k, steps, lang);
     }
     return steps;
 }
@@ -970,42 +1086,56 @@ std::vector<WorkingStep> CurveSteps(const Matrix& m, const Curve& k) {
 // ---------------------------------------------------------------------------
 
 Working PointImageWorking(const std::array<std::string, 4>& matrixTexts,
-                          const std::array<std::string, 2>& pointTexts, const std::string& name) {
+                          const std::array<std::string, 2>& pointTexts, const std::string& name,
+                          Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3],
                                      pointTexts[0], pointTexts[1]});
-    return Worked("点の像", v, [&](const std::vector<Num>& n) {
-        return PointSteps({n[0], n[1], n[2], n[3]}, n[4], n[5], name);
-    });
+    return Worked(
+        W(language, "点の像", "Image of a point"), v,
+        [&](const std::vector<Num>& n) { return PointSteps({n[0], n[1], n[2], n[3]}, n[4], n[5], name, language); },
+        language);
 }
 
-Working UnitVectorWorking(const std::array<std::string, 4>& matrixTexts) {
+Working UnitVectorWorking(const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
-    return Worked("基本ベクトルの像", v, [&](const std::vector<Num>& n) {
-        const Matrix m{n[0], n[1], n[2], n[3]};
-        std::vector<WorkingStep> steps;
-        const char* axes[] = {"x 軸の向きの単位ベクトルの終点", "y 軸の向きの単位ベクトルの終点"};
-        const std::pair<Num, Num> tips[] = {{1, 0}, {0, 1}};
-        for (int i = 0; i < 2; ++i) {
-            WorkingStep s = Line(axes[i], Nothing());
-            s.substeps = PointSteps(m, tips[i].first, tips[i].second, "");
-            steps.push_back(std::move(s));
-        }
-        return steps;
-    });
+    return Worked(
+        W(language, "基本ベクトルの像", "Images of the unit vectors"), v,
+        [&](const std::vector<Num>& n) {
+            const Matrix m{n[0], n[1], n[2], n[3]};
+            std::vector<WorkingStep> steps;
+            const std::string axes[] = {
+                W(language, "x 軸の向きの単位ベクトルの終点", "The tip of the unit vector along the x-axis"),
+                W(language, "y 軸の向きの単位ベクトルの終点", "The tip of the unit vector along the y-axis")};
+            const std::pair<Num, Num> tips[] = {{1, 0}, {0, 1}};
+            for (int i = 0; i < 2; ++i) {
+                WorkingStep s = Line(axes[i], Nothing());
+                s.substeps = PointSteps(m, tips[i].first, tips[i].second, "", language);
+                steps.push_back(std::move(s));
+            }
+            return steps;
+        },
+        language);
 }
 
-math::Node MatrixLine(const std::vector<std::array<std::string, 4>>& steps) {
+math::Node MatrixLine(const std::vector<std::array<std::string, 4>>& steps, Language language) {
     std::vector<Node> items;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const std::array<std::string, 4>& t = steps[i];
-        const Working w = Worked("", Read({t[0], t[1], t[2], t[3]}), [](const std::vector<Num>& n) {
-            return std::vector<WorkingStep>{Line("", MatrixNode({n[0], n[1], n[2], n[3]}))};
-        });
+        const Working w = Worked(
+            "", Read({t[0], t[1], t[2], t[3]}),
+            [](const std::vector<Num>& n) {
+                return std::vector<WorkingStep>{Line("", MatrixNode({n[0], n[1], n[2], n[3]}))};
+            },
+            language);
         // A matrix that fails anyhow is written as it was typed.
         Node m = w.steps.empty() ? math::Mat(2, 2, {math::Text(t[0]), math::Text(t[1]),
                                                     math::Text(t[2]), math::Text(t[3])})
                                  : w.steps.back().after;
-        items.push_back(math::Text(i == 0 ? "行列　" : "　のあとに　"));
+        if (English(language)) {
+            items.push_back(math::Text(i > 0 ? " then " : steps.size() == 1 ? "Matrix " : "Matrices "));
+        } else {
+            items.push_back(math::Text(i == 0 ? "行列　" : "　のあとに　"));
+        }
         if (steps.size() == 1) {
             items.push_back(math::Var("A"));
             items.push_back(math::Sym("="));
@@ -1015,39 +1145,48 @@ math::Node MatrixLine(const std::vector<std::array<std::string, 4>>& steps) {
     return math::Row(std::move(items));
 }
 
-Working ProductWorking(const std::vector<std::array<std::string, 4>>& steps) {
+Working ProductWorking(const std::vector<std::array<std::string, 4>>& steps, Language language) {
+    const std::string title = W(language, "行列の積", "Product of matrices");
     Working none;
-    none.title = "行列の積";
+    none.title = title;
     if (steps.size() < 2) return none;
     std::vector<std::string> texts;
     for (const auto& s : steps) texts.insert(texts.end(), s.begin(), s.end());
     const std::vector<Num> v = Read(texts);
-    return Worked("行列の積", v, [&](const std::vector<Num>& n) {
-        std::vector<Matrix> ms;
-        for (std::size_t i = 0; i + 3 < n.size(); i += 4) ms.push_back({n[i], n[i + 1], n[i + 2], n[i + 3]});
-        return ProductSteps(ms);
-    });
+    return Worked(
+        title, v,
+        [&](const std::vector<Num>& n) {
+            std::vector<Matrix> ms;
+            for (std::size_t i = 0; i + 3 < n.size(); i += 4) ms.push_back({n[i], n[i + 1], n[i + 2], n[i + 3]});
+            return ProductSteps(ms, language);
+        },
+        language);
 }
 
-Working EigenWorking(const std::array<std::string, 4>& matrixTexts) {
+Working EigenWorking(const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
-    return Worked("固有値と不変直線", v,
-                  [&](const std::vector<Num>& n) { return EigenSteps({n[0], n[1], n[2], n[3]}); });
+    return Worked(
+        W(language, "固有値と不変直線", "Eigenvalues and invariant lines"), v,
+        [&](const std::vector<Num>& n) { return EigenSteps({n[0], n[1], n[2], n[3]}, language); }, language);
 }
 
 Working CurveImageWorking(const std::array<std::string, 4>& curveTexts,
-                          const std::array<std::string, 4>& matrixTexts) {
+                          const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3],
                                      curveTexts[0], curveTexts[1], curveTexts[2], curveTexts[3]});
-    return Worked("曲線の像", v, [&](const std::vector<Num>& n) {
-        return CurveSteps({n[0], n[1], n[2], n[3]}, {n[4], n[5], n[6], n[7]});
-    });
+    return Worked(
+        W(language, "曲線の像", "Image of the curve"), v,
+        [&](const std::vector<Num>& n) {
+            return CurveSteps({n[0], n[1], n[2], n[3]}, {n[4], n[5], n[6], n[7]}, language);
+        },
+        language);
 }
 
-Working InverseWorking(const std::array<std::string, 4>& matrixTexts) {
+Working InverseWorking(const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
-    return Worked("行列式と逆行列", v,
-                  [&](const std::vector<Num>& n) { return InverseSteps({n[0], n[1], n[2], n[3]}); });
+    return Worked(
+        W(language, "行列式と逆行列", "Determinant and inverse"), v,
+        [&](const std::vector<Num>& n) { return InverseSteps({n[0], n[1], n[2], n[3]}, language); }, language);
 }
 
 namespace {

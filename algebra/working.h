@@ -34,11 +34,25 @@
 //   x, y は曲線の方程式を満たすから、代入すると　-x′+2y′=(x′-y′)^2
 //   展開して整理すると　x′^2-2x′y′+y′^2+x′-2y′=0
 //   x′, y′ を x, y に書きかえると、像の方程式は　x^2-2xy+y^2+x-2y=0
+//
+// Each working is also given in English, by the same steps with the same
+// numbers, in the words of an English textbook: the point's working above
+// reads
+//
+//   Image of a point
+//   Let P(2, 1) be mapped to P′(x′, y′).　(x′; y′) = (√3／2, -1／2; 1／2, √3／2)(2; 1)
+//   Multiplying out:　(x′; y′) = (√3／2·2-1／2·1; 1／2·2+√3／2·1)
+//   Simplifying:　(x′; y′) = ((2√3-1)／2; (2+√3)／2)
+//   So the image is　P′((2√3-1)／2, (2+√3)／2)
+//
+// The fractions are stacked in both languages; only the plain text writes
+// them with «／».
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "algebra/language.h"
 #include "algebra/math_text.h"
 
 struct WorkingStep {
@@ -64,42 +78,51 @@ struct Working {
 // Where the matrix (entries 11, 12, 21, 22 as typed) sends the point
 // (pointTexts x, y); name «P», «Q», «R», or empty for a point without a
 // name. The answer is the image PointImageText gives.
+// Each working speaks `language` in its title and its words.
 Working PointImageWorking(const std::array<std::string, 4>& matrixTexts,
-                          const std::array<std::string, 2>& pointTexts, const std::string& name);
+                          const std::array<std::string, 2>& pointTexts, const std::string& name,
+                          algebra::Language language = algebra::Language::Japanese);
 
 // Where the tips of the unit vectors (1, 0) and (0, 1) go: the columns of
 // the matrix, each worked as a point.
-Working UnitVectorWorking(const std::array<std::string, 4>& matrixTexts);
+Working UnitVectorWorking(const std::array<std::string, 4>& matrixTexts,
+                          algebra::Language language = algebra::Language::Japanese);
 
 // The product of a chain: the first step A applied first, so that two steps
 // give BA and three CBA, each product worked entry by entry as a sum of
 // products; then the other order AB (ABC) where it gives another matrix.
 // The answer is the product, as ChainFacts has it. Fewer than two steps
 // give no steps.
-Working ProductWorking(const std::vector<std::array<std::string, 4>>& steps);
+Working ProductWorking(const std::vector<std::array<std::string, 4>>& steps,
+                       algebra::Language language = algebra::Language::Japanese);
 
 // ad − bc with the values put in, then the inverse by
 // A⁻¹ = 1／(ad − bc)·(d, −b; −c, a), or why there is none.
-Working InverseWorking(const std::array<std::string, 4>& matrixTexts);
+Working InverseWorking(const std::array<std::string, 4>& matrixTexts,
+                       algebra::Language language = algebra::Language::Japanese);
 
 // The image of y = ax³ + bx² + cx + d (curveTexts a, b, c, d) under the
 // matrix: through the inverse when ad − bc ≠ 0, ending in the equation the
 // facts give; through a parameter t otherwise, ending in the line,
 // half-line or point the facts give.
 Working CurveImageWorking(const std::array<std::string, 4>& curveTexts,
-                          const std::array<std::string, 4>& matrixTexts);
+                          const std::array<std::string, 4>& matrixTexts,
+                          algebra::Language language = algebra::Language::Japanese);
 
 // The characteristic equation solved, each eigenvalue's direction from
 // (A − λE)(x; y) = 0, the invariant lines through the origin and the others
 // (y = mx + n, n ≠ 0), and which lines are lines of fixed points. The last
 // step is the invariant lines through the origin, as the facts give them.
-Working EigenWorking(const std::array<std::string, 4>& matrixTexts);
+Working EigenWorking(const std::array<std::string, 4>& matrixTexts,
+                     algebra::Language language = algebra::Language::Japanese);
 
 // The matrices of a transformation on one line, as the working writes
 // them (the same exact numbers and notation, decimals past the budget):
 // one matrix as «行列　A = (a, b; c, d)», the steps of a chain, the first
-// applied first, as «行列　(…)　のあとに　(…)». Nothing for no step.
-math::Node MatrixLine(const std::vector<std::array<std::string, 4>>& steps);
+// applied first, as «行列　(…)　のあとに　(…)». Nothing for no step. In
+// English «Matrix A = (a, b; c, d)» and «Matrices (…) then (…)».
+math::Node MatrixLine(const std::vector<std::array<std::string, 4>>& steps,
+                      algebra::Language language = algebra::Language::Japanese);
 
 // The title, then one line per step, a substep two spaces further in:
 // «rule　before = after», without the parts a step does not have.
