@@ -116,8 +116,11 @@ std::string StatusLine(const std::string& answer) { return answer.substr(0, answ
 class ServeHttp : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A folder of this run's own: the same suite may run at once in
+        // another build on the machine, whose tear-down would empty it.
         root_ = fs::temp_directory_path() /
-                ("ichiji-serve-http-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("ichiji-serve-http-" + std::to_string(std::random_device{}()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         Write(root_ / "web" / "index.html", "<!doctype html><title>一次変換</title>\n");
         std::mt19937 random(7);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "serve/interfaces.h"
@@ -24,7 +25,10 @@ void Write(const fs::path& file, const std::string& text) {
 class ServeRequest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("ichiji-serve-request-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A folder of this run's own: the same suite may run at once in
+        // another build on the machine, whose tear-down would empty it.
+        root_ = fs::temp_directory_path() / ("ichiji-serve-request-" + std::to_string(std::random_device{}()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         web_ = root_ / "web";
         Write(web_ / "index.html", "<!doctype html>");
