@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/toolkit/button.h"
+#include "app/toolkit/event.h"
 #include "lesson/lesson.h"
 
 namespace {
@@ -160,25 +161,30 @@ void NamedDialog::ShowParameter() {
 void NamedDialog::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    std::function<void()> act;
     if (plain && key >= Qt::Key_0 && key <= Qt::Key_9) {
-        PressKey(std::string(1, static_cast<char>('0' + (key - Qt::Key_0))));
+        const std::string digit(1, static_cast<char>('0' + (key - Qt::Key_0)));
+        act = [this, digit] { PressKey(digit); };
     } else if (plain && key == Qt::Key_Minus) {
-        PressKey("-");
+        act = [this] { PressKey("-"); };
     } else if (plain && key == Qt::Key_Slash) {
-        PressKey("／");
+        act = [this] { PressKey("／"); };
     } else if (plain && key == Qt::Key_R) {
-        PressKey("√");
+        act = [this] { PressKey("√"); };
     } else if (plain && key == Qt::Key_S) {
-        PressKey("Sin");
+        act = [this] { PressKey("Sin"); };
     } else if (plain && key == Qt::Key_C) {
-        PressKey("Cos");
+        act = [this] { PressKey("Cos"); };
     } else if (key == Qt::Key_Backspace) {
-        TakeBackKey();
+        act = [this] { TakeBackKey(); };
     } else if (key == Qt::Key_Delete) {
-        Clear();
+        act = [this] { Clear(); };
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        Accept();
+        act = [this] { Accept(); };
     } else {
         QDialog::keyPressEvent(event);  // Escape closes
+        return;
     }
+    // Under the same guard as a click on a key: nothing escapes into Qt's loop.
+    RunGuarded([&act](TObject*) { act(); }, this);
 }
