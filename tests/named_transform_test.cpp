@@ -12,6 +12,7 @@
 
 #include "algebra/named_transform.h"
 #include "algebra/transform_facts.h"
+#include "board/typed_matrix.h"
 #include "lesson/lesson.h"
 
 namespace {
@@ -287,6 +288,28 @@ TEST(NamedTransform, KeypadTextIsTheSchoolNotationOfOneTermOnly) {
         << "past the single range";
     EXPECT_EQ(named::KeypadText(ExactNumber(BigRational(BigInt(1), huge))), std::nullopt)
         << "0 in a single";
+}
+
+// The texts go on the board through the keypad's own flow: the singles are
+// those 決定 stores, and a text the keypad cannot type leaves no board at all.
+TEST(TypedMatrix, TheFourTextsAreTypedAsTheKeypadTypesThemOrNotAtAll) {
+    board::Board start;
+    start.Labels[1] = "3";
+    start.Last = board::Board::Committed{start.Labels, start.Mirrors, 2};
+    start.SelectTarget(2);
+    start.PressKey("7");  // an entry in progress on b gives way to its committed text
+    const named::NamedMatrix m = named::MatrixOf(Kind::Reflection, "2");
+    const std::optional<board::Board> typed = board::TypeMatrix(start, m.Texts);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->MatrixTexts(), m.Texts);
+    EXPECT_EQ(typed->Mirrors, m.Texts);
+    EXPECT_EQ(typed->Labels[1], "3");
+    EXPECT_FALSE(typed->InpChu);
+    EXPECT_EQ(typed->TaisyoNo, 1) << "the 決定 after entry 22 selects a";
+    EXPECT_EQ(typed->Matrix().Seibun11, -0.6f);
+    EXPECT_EQ(typed->Matrix().Seibun22, 0.6f);
+    EXPECT_FALSE(board::TypeMatrix(start, {"1", "x", "0", "1"})) << "no key for x";
+    EXPECT_FALSE(board::TypeMatrix(start, {"1", "／2", "0", "1"})) << "／ refused first";
 }
 
 }  // namespace
