@@ -213,6 +213,22 @@ TEST_F(NamedWindow, ABadParameterIsRefusedInTheDialogAndChangesNothing) {
     }
 }
 
+TEST_F(NamedWindow, TheDialogOpensAtTheWindowsZoom) {
+    Key(Qt::Key_E);
+    NamedDialog* d = OpenDialog(Kind::Enlargement);
+    ASSERT_NE(d, nullptr);
+    const qreal at100 = d->font().pointSizeF();
+    const int key100 = d->Key(QStringLiteral("７"))->minimumWidth();
+    d->reject();
+    ASSERT_TRUE(form->SetZoom(150));
+    Key(Qt::Key_E);
+    ASSERT_EQ(OpenDialog(Kind::Enlargement), d);
+    EXPECT_DOUBLE_EQ(d->font().pointSizeF(), at100 * 1.5);
+    EXPECT_EQ(d->Key(QStringLiteral("７"))->minimumWidth(), key100 * 3 / 2);
+    d->reject();
+    form->SetZoom(100);  // the zoom is kept for the next start
+}
+
 TEST_F(NamedWindow, TheSlashIsRefusedAsTheFirstKeyAsOnTheWindowsKeypad) {
     Key(Qt::Key_H);
     NamedDialog* d = OpenDialog(Kind::ScaleX);

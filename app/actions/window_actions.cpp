@@ -24,7 +24,7 @@ using named::Kind;
 // The named matrices: a kind with a parameter opens its dialog.
 template <Kind kind>
 void OpenNamed(F& f) {
-    f.Named->Open(kind);
+    f.Named->Open(kind, f.ShownZoom() / 100.0);
 }
 
 }  // namespace

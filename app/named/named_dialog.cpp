@@ -106,7 +106,24 @@ NamedDialog::NamedDialog(QWidget* parent, named::Kind kind, Setter set)
     keys_.push_back(ok);
     keys_.push_back(cancel);
     layout->addLayout(buttons);
+    base_ = font();
     ShowParameter();
+}
+
+void NamedDialog::SetZoom(double zoom) {
+    if (!(zoom > 0) || zoom == zoom_) return;
+    zoom_ = zoom;
+    QFont f = base_;
+    f.setPointSizeF(base_.pointSizeF() * zoom);
+    setFont(f);
+    QFont big = f;
+    big.setPointSizeF(f.pointSizeF() * 1.5);
+    parameter_->setFont(big);
+    // The keypad's keys have a least size (CLR, OK and キャンセル none).
+    for (TButton* b : keys_)
+        if (b->minimumWidth() > 0) b->setMinimumSize(qRound(48 * zoom), qRound(40 * zoom));
+    parameter_->setMinimumWidth(qRound(160 * zoom));
+    adjustSize();
 }
 
 TButton* NamedDialog::Key(const QString& caption) const {

@@ -6,6 +6,7 @@
 // that gives no matrix shows why here and changes nothing. The dialog does
 // not wait in a loop of its own (the page has none): OK calls back.
 #include <QDialog>
+#include <QFont>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     NamedDialog(QWidget* parent, named::Kind kind, Setter set);
 
     named::Kind Kind() const { return kind_; }
+    // The window's zoom (1 = 100 %): the dialog's text and keys grow with it,
+    // for a projector.
+    void SetZoom(double zoom);
     // The parameter as typed.
     const std::string& Parameter() const { return text_; }
     // A key of the dialog's keypad by its caption («１», «－», «√», «CLR», «←», «OK»).
@@ -50,4 +54,6 @@ private:
     QLabel* parameter_ = nullptr;
     QLabel* message_ = nullptr;
     std::vector<TButton*> keys_;
+    QFont base_;  // the font at 100 %
+    double zoom_ = 1;
 };

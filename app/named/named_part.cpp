@@ -9,7 +9,7 @@
 
 NamedPart::NamedPart(BoardHost& host, QWidget& owner) : QObject(&owner), host_(host), owner_(owner) {}
 
-void NamedPart::Open(named::Kind kind) {
+void NamedPart::Open(named::Kind kind, double zoom) {
     if (!named::InfoOf(kind).Parameter) {
         const std::string why = Set(kind, {});
         if (!why.empty()) ShowMessage(&owner_, QString::fromStdString(why));
@@ -21,6 +21,7 @@ void NamedPart::Open(named::Kind kind) {
             return Set(k, p);
         });
     }
+    dialog->SetZoom(zoom);
     // Window-modal without a loop of its own: the page has none.
     dialog->open();
     dialog->raise();

@@ -19,8 +19,8 @@ class NamedPart final : public QObject {
 public:
     NamedPart(BoardHost& host, QWidget& owner);
 
-    // The menu entry or key of a kind.
-    void Open(named::Kind kind);
+    // The menu entry or key of a kind; its dialog at the window's zoom (1 = 100 %).
+    void Open(named::Kind kind, double zoom = 1);
     // Sets the kind's matrix for this parameter; returns why not (and then
     // changes nothing), or an empty text when it was set.
     std::string Set(named::Kind kind, const std::string& parameter);
