@@ -162,6 +162,29 @@ TEST_F(NamedWindow, EachKindByItsKeyGivesTheWindowThatTypingItsEntriesGives) {
     }
 }
 
+TEST_F(NamedWindow, InAChainTheNamedMatrixIsTheStepBeingEntered) {
+    const char* rotation = "T5 Cos 3 0 決定 - Sin 3 0 決定 Sin 3 0 決定 Cos 3 0 決定";
+    Type(rotation);
+    Key(Qt::Key_K, Qt::ControlModifier);
+    const WindowSeen continued = SeeWindow(*form);
+    Key(Qt::Key_M);
+    NamedDialog* d = OpenDialog(Kind::Reflection);
+    ASSERT_NE(d, nullptr);
+    PressDialogKeys(*d, QStringLiteral("２"));
+    Click(d->Key(QStringLiteral("OK")));
+    const WindowSeen named = SeeWindow(*form);
+    EXPECT_NE(form->FactsText.find("B　(-3／5, 4／5; 4／5, 3／5)"), std::string::npos)
+        << form->FactsText;
+    form->Undo();
+    EXPECT_EQ(SeeWindow(*form), continued) << "one undo goes back to the chain's new step";
+
+    Restart();
+    Type(rotation);
+    Key(Qt::Key_K, Qt::ControlModifier);
+    Type("T5 - 3 ／ 5 決定 4 ／ 5 決定 4 ／ 5 決定 3 ／ 5 決定");
+    EXPECT_EQ(named, SeeWindow(*form));
+}
+
 TEST_F(NamedWindow, TheDialogTakesTheKeyboardAndReturnIsOK) {
     Key(Qt::Key_M);
     NamedDialog* d = OpenDialog(Kind::Reflection);
