@@ -12,12 +12,20 @@
 #include "app/window/varnok_form.h"
 #include "app/window/varnok_lesson.h"
 #include "app/working/working_part.h"
+#include "app/named/named_part.h"
 #include "app/pointer/view_pointer.h"
 #include "app/zoom/zoom_steps.h"
 
 namespace {
 
 using F = TVarnok_Form;
+using named::Kind;
+
+// The named matrices: a kind with a parameter opens its dialog.
+template <Kind kind>
+void OpenNamed(F& f) {
+    f.Named->Open(kind, f.ShownZoom() / 100.0);
+}
 
 }  // namespace
 
@@ -90,6 +98,29 @@ const std::vector<WindowAction>& WindowActions() {
          [](F& f) { f.Redo(); },
          MenuPlace::History,
          [](const F& f) { return f.CanRedo(); }},
+
+        // Matrices named instead of typed, each as its four entries typed
+        // and committed: one step of undo.
+        {"named-rotation", "原点のまわりの θ 回転…", {"K"}, OpenNamed<Kind::Rotation>,
+         MenuPlace::Named},
+        {"named-reflection", "直線 y = mx に関する対称移動…", {"M"}, OpenNamed<Kind::Reflection>,
+         MenuPlace::Named},
+        {"named-reflection-x-axis", "x 軸に関する対称移動", {"X"},
+         OpenNamed<Kind::ReflectionInXAxis>, MenuPlace::Named},
+        {"named-reflection-y-axis", "y 軸に関する対称移動", {"Y"},
+         OpenNamed<Kind::ReflectionInYAxis>, MenuPlace::Named},
+        {"named-reflection-y-x", "直線 y = x に関する対称移動", {"Shift+M"},
+         OpenNamed<Kind::ReflectionInYEqualsX>, MenuPlace::Named},
+        {"named-scale-x", "x 軸方向に k 倍…", {"H"}, OpenNamed<Kind::ScaleX>, MenuPlace::Named},
+        {"named-scale-y", "y 軸方向に k 倍…", {"V"}, OpenNamed<Kind::ScaleY>, MenuPlace::Named},
+        {"named-enlargement", "原点を中心とする k 倍の拡大…", {"E"}, OpenNamed<Kind::Enlargement>,
+         MenuPlace::Named},
+        {"named-shear-x", "x 軸方向へのずれ（せん断）…", {"Z"}, OpenNamed<Kind::ShearX>,
+         MenuPlace::Named},
+        {"named-shear-y", "y 軸方向へのずれ（せん断）…", {"Shift+Z"}, OpenNamed<Kind::ShearY>,
+         MenuPlace::Named},
+        {"named-projection", "直線 y = mx への正射影…", {"O"}, OpenNamed<Kind::Projection>,
+         MenuPlace::Named},
 
         {"open-lesson",
          "授業ファイルを開く…",

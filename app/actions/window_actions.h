@@ -12,7 +12,7 @@ class TVarnok_Form;
 // The section of the views' context menu an action stands in. Sections are
 // shown in this order, with a separator between them; None keeps an action
 // out of the menu (it is still in the key list).
-enum class MenuPlace { None, Entry, History, Lesson, View, Picture, Help };
+enum class MenuPlace { None, Entry, History, Named, Lesson, View, Picture, Help };
 
 struct WindowAction {
     const char* Id;       // stable name, for tests and notes

@@ -1,0 +1,43 @@
+#include "app/named/named_part.h"
+
+#include <QWidget>
+
+#include "app/named/named_dialog.h"
+#include "app/toolkit/message.h"
+#include "app/window/board_host.h"
+#include "board/typed_matrix.h"
+
+NamedPart::NamedPart(BoardHost& host, QWidget& owner) : QObject(&owner), host_(host), owner_(owner) {}
+
+void NamedPart::Open(named::Kind kind, double zoom) {
+    if (!named::InfoOf(kind).Parameter) {
+        const std::string why = Set(kind, {});
+        if (!why.empty()) ShowMessage(&owner_, QString::fromStdString(why));
+        return;
+    }
+    NamedDialog*& dialog = dialogs_[kind];
+    if (!dialog) {
+        dialog = new NamedDialog(&owner_, kind, [this](named::Kind k, const std::string& p) {
+            return Set(k, p);
+        });
+    }
+    dialog->SetZoom(zoom);
+    // Window-modal without a loop of its own: the page has none.
+    dialog->open();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+std::string NamedPart::Set(named::Kind kind, const std::string& parameter) {
+    const named::NamedMatrix m = named::MatrixOf(kind, parameter);
+    if (!m.Ok()) return m.Why;
+    std::optional<board::Board> typed = board::TypeMatrix(host_.Board(), m.Texts);
+    if (!typed) return "この行列はキーパッドで打てません";
+    host_.Apply(std::move(*typed), BoardHost::Step::Commit);
+    return {};
+}
+
+NamedDialog* NamedPart::Dialog(named::Kind kind) const {
+    const auto it = dialogs_.find(kind);
+    return it == dialogs_.end() ? nullptr : it->second;
+}
