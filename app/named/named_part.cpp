@@ -20,6 +20,10 @@ void NamedPart::Open(named::Kind kind, double zoom) {
         dialog = new NamedDialog(&owner_, kind, [this](named::Kind k, const std::string& p) {
             return Set(k, p);
         });
+        // The keys go back to the window when the dialog closes: a window
+        // manager does that on the desktop, but the page has none, and there
+        // Ctrl+Z would go nowhere until the teacher clicked the window.
+        connect(dialog, &QDialog::finished, this, [this] { owner_.activateWindow(); });
     }
     dialog->SetZoom(zoom);
     // Window-modal without a loop of its own: the page has none.
