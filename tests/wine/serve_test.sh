@@ -26,8 +26,8 @@ mkdir -p "$shots"
 [ -x "$linux_build/tests/desktop_views_program" ] || fail "no $linux_build/tests/desktop_views_program"
 [ -d "$here/../web/node_modules/playwright-core" ] || fail "no playwright in tests/web (npm ci there)"
 
-# The zip's layout: the exe, its faces and the page's folder, copied (Wine
-# follows no symbolic links as Windows would see them).
+# The zip's layout: the exe, its faces and the page's folder, copied as the
+# zip holds them.
 folder="$XVFB_WORK/ichiji-henkan"
 mkdir -p "$folder"
 cp "$exe" "$folder/ichiji-henkan.exe"
