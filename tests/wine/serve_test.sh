@@ -12,7 +12,7 @@
 # again, the serving ends with the program, quit by 「終　了」.
 # The room's address is the loopback, by the program's test-only switch
 # ICHIJI_TEST_SERVE_LOOPBACK: no packet leaves.
-#   serve_test.sh WINDOWS_EXE WEB_FOLDER LINUX_TEST_BUILD [SHOTS_DIR]
+#   [ICHIJI_WINE_DESKTOP_DISPLAY=:N] serve_test.sh WINDOWS_EXE WEB_FOLDER LINUX_TEST_BUILD [SHOTS_DIR]
 # WEB_FOLDER: scripts/build-web's build/web; LINUX_TEST_BUILD: the test
 # preset's build folder (its tests/desktop_views_program draws the desktop's
 # views); SHOTS_DIR keeps the screenshots of the share window.
@@ -34,7 +34,16 @@ cp "$exe" "$folder/ichiji-henkan.exe"
 cp -r "$(dirname "$exe")/fonts" "$folder/fonts"
 cp -r "$web" "$folder/web"
 
-xvfb_start
+# Wine hands the clipboard on to X from its desktop's process (explorer),
+# on the X server that process started on. Where a Wine server of the prefix
+# runs already with its desktop (scripts/test-windows), the test runs on that
+# X server, ICHIJI_WINE_DESKTOP_DISPLAY; else on one of its own, where the
+# program's start brings the desktop up.
+if [ -n "${ICHIJI_WINE_DESKTOP_DISPLAY:-}" ]; then
+  export DISPLAY=$ICHIJI_WINE_DESKTOP_DISPLAY XDG_RUNTIME_DIR="$XVFB_WORK" XDG_CONFIG_HOME="$XVFB_WORK/config"
+else
+  xvfb_start
+fi
 unset QT_QPA_PLATFORM
 export ICHIJI_TEST_SERVE_LOOPBACK=1 ICHIJI_PRINT_SERVING=1
 WINEPREFIX=${WINEPREFIX:-$("$here/../../packaging/windows/wine-prefix")}
@@ -212,7 +221,10 @@ for _ in $(seq 100); do
   case "$link" in "http://127.0.0.1:$port/index.html#"*) break ;; esac
   sleep 0.1
 done
-case "$link" in "http://127.0.0.1:$port/index.html#"*) ;; *) fail "the window's link is «$link»" ;; esac
+case "$link" in
+  "http://127.0.0.1:$port/index.html#"*) ;;
+  *) fail "the window's link is «$link» (with a Wine server running already, ICHIJI_WINE_DESKTOP_DISPLAY names its desktop's X server)" ;;
+esac
 echo "wine serve: the window's link: $link"
 cp "$XVFB_WORK/share.png" "$shots/serving.png"
 node "$here/../web/served_page_test.mjs" "$link" "$linux_build" || fail "the page served by the Windows program"
