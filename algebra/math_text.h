@@ -23,6 +23,7 @@ struct Node {
         Power,     // children: base, exponent; the exponent raised
         Prime,     // children: base; x′
         Matrix,    // children: rows × cols entries, row by row, in parentheses
+        Function,  // text: the function's name, upright ("sin", "cos"); children: its argument
     };
     Kind kind = Kind::Row;
     std::string text;  // Text, Symbol, Number, Variable
@@ -46,6 +47,13 @@ inline Node Pow(Node base, Node exponent) {
     return {Node::Kind::Power, {}, {std::move(base), std::move(exponent)}};
 }
 inline Node Primed(Node base) { return {Node::Kind::Prime, {}, {std::move(base)}}; }
+// A function of an angle as the textbook writes it: «sin 30°», the name
+// upright, a thin space, then the argument.
+inline Node Fn(std::string name, Node argument) {
+    return {Node::Kind::Function, std::move(name), {std::move(argument)}};
+}
+// An angle in degrees: «30°».
+inline Node Degrees(Node number) { return Row({std::move(number), Sym("°")}); }
 // Entries row by row; a column vector is a matrix of one column.
 inline Node Mat(int rows, int cols, std::vector<Node> entries) {
     Node n{Node::Kind::Matrix, {}, std::move(entries)};
@@ -62,7 +70,7 @@ bool IsSum(const Node& node);
 // One line of plain text, as the facts write: fractions as «a／b» with
 // parentheses where a part is more than one term, roots as «√3» or
 // «√(9+8√2)», powers as «x^3», matrices as «(a, b; c, d)», column vectors
-// as «(x; y)». Deterministic, for tests and for text that must be one line.
+// as «(x; y)», a function of an angle as «sin 30°». Deterministic, for tests and for text that must be one line.
 std::string PlainText(const Node& node);
 
 // Presentation MathML (<math> … </math>) of the node, for screen readers.

@@ -9,6 +9,8 @@
 #include "algebra/exact_number.h"
 #include "algebra/fact_number.h"
 #include "algebra/fact_text.h"
+#include "entry/evaluate_walk.h"
+#include "entry/text.h"
 
 // Every number of the working is a facts::Num (algebra/fact_number.h),
 // read from the texts as the facts read them and carried by the same exact
@@ -297,9 +299,115 @@ Working Worked(const std::string& title, const std::vector<Num>& values, Build b
 }
 
 // ---------------------------------------------------------------------------
+// The matrix as it was typed: an entry typed as the sine or cosine of an
+// angle («Cos30», «-Sin30», «2Cos45») is written as the textbook writes it,
+// «cos 30°», before its value.
+
+// The pieces of a text in the sine or cosine form, read by the evaluator's
+// own walk (entry/evaluate_walk.h), so that the form shown is the one the
+// value was read in: value = sign × coefficient × sin(angle°). As in that
+// walk, a denominator plays no part in this form.
+struct AngleForm {
+    bool angle = false;  // the text is in the sine or cosine form
+    bool cosine = false;
+    std::int32_t sign = 1;
+    std::string piece;   // a signed digit run: the coefficient, or the angle
+    std::string degrees;
+};
+
+struct AngleFormOps {
+    using Value = AngleForm;
+    using Result = std::optional<AngleForm>;
+    Result Real(std::string_view piece) {
+        if (!TextToReal(piece)) return std::nullopt;
+        AngleForm f;
+        f.piece = std::string(piece);
+        return f;
+    }
+    Value FromInt(std::int32_t) { return {}; }
+    Result Mul(const Value&, const Value&) { return Value{}; }
+    Result Div(const Value&, const Value&) { return Value{}; }
+    Result Sqrt(const Value&) { return Value{}; }
+    Result Trig(const Value& f, const Value& angle, bool cosine, std::int32_t sign) {
+        AngleForm t;
+        t.angle = true;
+        t.cosine = cosine;
+        t.sign = sign;
+        t.piece = f.piece;
+        t.degrees = angle.piece;
+        return t;
+    }
+};
+
+// A signed digit run without its sign and its leading zeros.
+std::string Magnitude(std::string_view run, bool& negative) {
+    negative = run.starts_with('-');
+    if (negative) run.remove_prefix(1);
+    while (run.size() > 1 && run.front() == '0') run.remove_prefix(1);
+    return std::string(run);
+}
+
+// «cos 30°», «−sin 30°», «2sin 45°», «sin(−15°)»; nothing for a text in any
+// other form, or with the coefficient 0.
+std::optional<Node> TypedAngle(const std::string& text) {
+    AngleFormOps ops;
+    const std::optional<AngleForm> f = entry_walk::Evaluate(ops, text);
+    if (!f || !f->angle) return std::nullopt;
+    bool coefficientNegative = false, angleNegative = false;
+    const std::string coefficient = Magnitude(f->piece, coefficientNegative);
+    const std::string degrees = Magnitude(f->degrees, angleNegative);
+    if (coefficient == "0") return std::nullopt;
+    Node angle = math::Degrees(math::Num(degrees));
+    if (angleNegative && degrees != "0")
+        angle = math::Row({math::Sym("("), math::Sym("−"), math::Num(degrees), math::Sym("°"), math::Sym(")")});
+    Node function = math::Fn(f->cosine ? "cos" : "sin", std::move(angle));
+    std::vector<Node> items;
+    if ((f->sign < 0) != coefficientNegative) items.push_back(math::Sym("−"));
+    if (coefficient != "1") items.push_back(math::Num(coefficient));
+    if (items.empty()) return function;
+    items.push_back(std::move(function));
+    return math::Row(std::move(items));
+}
+
+using TypedMatrix = std::array<std::optional<Node>, 4>;
+
+TypedMatrix TypedAngles(const std::array<std::string, 4>& texts) {
+    TypedMatrix typed;
+    for (std::size_t i = 0; i < 4; ++i) typed[i] = TypedAngle(texts[i]);
+    return typed;
+}
+
+// ---------------------------------------------------------------------------
 // 点の像
 
 Node MatrixNode(const Matrix& m) { return math::Mat(2, 2, {N(m[0]), N(m[1]), N(m[2]), N(m[3])}); }
+
+// «A = (cos 30°, −sin 30°; sin 30°, cos 30°) = (√3／2, −1／2; 1／2, √3／2)»:
+// the matrix as typed, the other entries as their values, then its values.
+// Only where an entry was typed as an angle and every value is exact (in
+// decimals the working says so already, and the values are what it shows).
+std::optional<WorkingStep> TypedMatrixStep(const TypedMatrix& typed, const Matrix& m, const std::string& name,
+                                           const std::string& rule) {
+    bool any = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!m[i].x) return std::nullopt;
+        any = any || typed[i].has_value();
+    }
+    if (!any) return std::nullopt;
+    std::vector<Node> entries;
+    for (std::size_t i = 0; i < 4; ++i) entries.push_back(typed[i] ? *typed[i] : N(m[i]));
+    return Step(Name(name), rule, math::Row({math::Mat(2, 2, std::move(entries)), math::Sym("="), MatrixNode(m)}));
+}
+
+std::string TheMatrixIs(Language lang) { return W(lang, "行列は", "The matrix is"); }
+
+// The steps with the typed matrix in front of them, where there is one.
+std::vector<WorkingStep> AfterTypedMatrix(const TypedMatrix& typed, const Matrix& m, Language lang,
+                                          std::vector<WorkingStep> steps) {
+    if (std::optional<WorkingStep> first = TypedMatrixStep(typed, m, "A", TheMatrixIs(lang)))
+        steps.insert(steps.begin(), std::move(*first));
+    return steps;
+}
 
 // The point's name with its coordinates: «P′((2√3-1)／2, (2+√3)／2)».
 Node PointNode(Node name, Node x, Node y) {
@@ -1090,14 +1198,19 @@ Working PointImageWorking(const std::array<std::string, 4>& matrixTexts,
                           Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3],
                                      pointTexts[0], pointTexts[1]});
+    const TypedMatrix typed = TypedAngles(matrixTexts);
     return Worked(
         W(language, "点の像", "Image of a point"), v,
-        [&](const std::vector<Num>& n) { return PointSteps({n[0], n[1], n[2], n[3]}, n[4], n[5], name, language); },
+        [&](const std::vector<Num>& n) {
+            const Matrix m{n[0], n[1], n[2], n[3]};
+            return AfterTypedMatrix(typed, m, language, PointSteps(m, n[4], n[5], name, language));
+        },
         language);
 }
 
 Working UnitVectorWorking(const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
+    const TypedMatrix typed = TypedAngles(matrixTexts);
     return Worked(
         W(language, "基本ベクトルの像", "Images of the unit vectors"), v,
         [&](const std::vector<Num>& n) {
@@ -1112,7 +1225,7 @@ Working UnitVectorWorking(const std::array<std::string, 4>& matrixTexts, Languag
                 s.substeps = PointSteps(m, tips[i].first, tips[i].second, "", language);
                 steps.push_back(std::move(s));
             }
-            return steps;
+            return AfterTypedMatrix(typed, m, language, std::move(steps));
         },
         language);
 }
@@ -1153,40 +1266,64 @@ Working ProductWorking(const std::vector<std::array<std::string, 4>>& steps, Lan
     std::vector<std::string> texts;
     for (const auto& s : steps) texts.insert(texts.end(), s.begin(), s.end());
     const std::vector<Num> v = Read(texts);
+    std::vector<TypedMatrix> typed;
+    for (const auto& s : steps) typed.push_back(TypedAngles(s));
     return Worked(
         title, v,
         [&](const std::vector<Num>& n) {
             std::vector<Matrix> ms;
             for (std::size_t i = 0; i + 3 < n.size(); i += 4) ms.push_back({n[i], n[i + 1], n[i + 2], n[i + 3]});
-            return ProductSteps(ms, language);
+            // Each matrix typed with an angle, by its name, under one line of words.
+            std::vector<WorkingStep> first;
+            for (std::size_t i = 0; i < ms.size(); ++i) {
+                if (auto step = TypedMatrixStep(typed[i], ms[i], std::string(1, static_cast<char>('A' + i)), ""))
+                    first.push_back(std::move(*step));
+            }
+            if (first.size() == 1) first.front().rule = TheMatrixIs(language);
+            if (first.size() > 1) first.insert(first.begin(), Line(W(language, "行列は", "The matrices are"), Nothing()));
+            std::vector<WorkingStep> steps = ProductSteps(ms, language);
+            steps.insert(steps.begin(), first.begin(), first.end());
+            return steps;
         },
         language);
 }
 
 Working EigenWorking(const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
+    const TypedMatrix typed = TypedAngles(matrixTexts);
     return Worked(
         W(language, "固有値と不変直線", "Eigenvalues and invariant lines"), v,
-        [&](const std::vector<Num>& n) { return EigenSteps({n[0], n[1], n[2], n[3]}, language); }, language);
+        [&](const std::vector<Num>& n) {
+            const Matrix m{n[0], n[1], n[2], n[3]};
+            return AfterTypedMatrix(typed, m, language, EigenSteps(m, language));
+        },
+        language);
 }
 
 Working CurveImageWorking(const std::array<std::string, 4>& curveTexts,
                           const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3],
                                      curveTexts[0], curveTexts[1], curveTexts[2], curveTexts[3]});
+    const TypedMatrix typed = TypedAngles(matrixTexts);
     return Worked(
         W(language, "曲線の像", "Image of the curve"), v,
         [&](const std::vector<Num>& n) {
-            return CurveSteps({n[0], n[1], n[2], n[3]}, {n[4], n[5], n[6], n[7]}, language);
+            const Matrix m{n[0], n[1], n[2], n[3]};
+            return AfterTypedMatrix(typed, m, language, CurveSteps(m, {n[4], n[5], n[6], n[7]}, language));
         },
         language);
 }
 
 Working InverseWorking(const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
+    const TypedMatrix typed = TypedAngles(matrixTexts);
     return Worked(
         W(language, "行列式と逆行列", "Determinant and inverse"), v,
-        [&](const std::vector<Num>& n) { return InverseSteps({n[0], n[1], n[2], n[3]}, language); }, language);
+        [&](const std::vector<Num>& n) {
+            const Matrix m{n[0], n[1], n[2], n[3]};
+            return AfterTypedMatrix(typed, m, language, InverseSteps(m, language));
+        },
+        language);
 }
 
 namespace {
