@@ -6,6 +6,7 @@
 // it (algebra/working.h), the typesetter lays it out on a canvas
 // (plane/math_layout.h), and it is also written as plain text (tests, the
 // facts' style) and as MathML (the page's copy for screen readers). Plain C++.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ struct Node {
 
 // Builders, so that the working reads as the mathematics it writes.
 inline Node Row(std::vector<Node> items) { return {Node::Kind::Row, {}, std::move(items)}; }
+// The parts of a braced list moved in: a std::initializer_list's parts are
+// const and would each be copied, whole subtree and all, at every level a
+// working is built up by.
+template <std::size_t N>
+std::vector<Node> Parts(Node (&&items)[N]) {
+    std::vector<Node> v;
+    v.reserve(N);
+    for (Node& n : items) v.push_back(std::move(n));
+    return v;
+}
+template <std::size_t N>
+Node Row(Node (&&items)[N]) {
+    return Row(Parts(std::move(items)));
+}
 inline Node Text(std::string s) { return {Node::Kind::Text, std::move(s), {}}; }
 inline Node Sym(std::string s) { return {Node::Kind::Symbol, std::move(s), {}}; }
 inline Node Num(std::string digits) { return {Node::Kind::Number, std::move(digits), {}}; }
@@ -60,6 +75,10 @@ inline Node Mat(int rows, int cols, std::vector<Node> entries) {
     n.rows = rows;
     n.cols = cols;
     return n;
+}
+template <std::size_t N>
+Node Mat(int rows, int cols, Node (&&entries)[N]) {
+    return Mat(rows, cols, Parts(std::move(entries)));
 }
 
 // True for a sum at the top level: a row with a sign after its first child

@@ -82,9 +82,14 @@ public:
 
 private:
     struct Factor {
-        Node node;   // as it stands, a group with its brackets
-        Node inner;  // a group without them
+        Node inner;  // a group without its brackets
         bool group = false;
+        // As it stands, a group with its brackets; made only where it is
+        // needed (not over a fraction bar), the parts moved rather than copied.
+        Node Standing() && {
+            if (!group) return std::move(inner);
+            return math::Row({math::Sym("("), std::move(inner), math::Sym(")")});
+        }
     };
 
     bool At(std::string_view t) const { return s_.substr(i_, t.size()) == t; }
@@ -125,38 +130,28 @@ private:
     std::optional<Factor> FactorAt() {
         std::optional<Factor> f;
         if (auto d = Digits()) {
-            f = Factor{*d, *d, false};
+            f = Factor{std::move(*d), false};
         } else if (Take("√")) {
             std::optional<Node> radicand = Digits();
             if (!radicand) radicand = Group();
             if (!radicand) radicand = math::Row({});
-            const Node root = math::Sqrt(std::move(*radicand));
-            f = Factor{root, root, false};
+            f = Factor{math::Sqrt(std::move(*radicand)), false};
         } else if (At("(")) {
-            Node inner = *Group();
-            Node bracketed = math::Row({math::Sym("("), inner, math::Sym(")")});
-            f = Factor{std::move(bracketed), std::move(inner), true};
+            f = Factor{*Group(), true};
         } else {
             for (const char* letter : {"x", "y", "i", "λ", "t"}) {
                 if (Take(letter)) {
-                    const Node v = math::Var(letter);
-                    f = Factor{v, v, false};
+                    f = Factor{math::Var(letter), false};
                     break;
                 }
             }
         }
         if (!f) return std::nullopt;
-        if (Take("′")) {
-            f->node = f->inner = math::Primed(f->node);
-            f->group = false;
-        }
+        if (Take("′")) f = Factor{math::Primed(std::move(*f).Standing()), false};
         if (Take("^")) {
             std::optional<Node> exponent = Digits();
             if (!exponent) exponent = Group();
-            if (exponent) {
-                f->node = f->inner = math::Pow(f->node, *exponent);
-                f->group = false;
-            }
+            if (exponent) f = Factor{math::Pow(std::move(*f).Standing(), std::move(*exponent)), false};
         }
         return f;
     }
@@ -165,14 +160,19 @@ private:
         std::vector<Factor> factors;
         while (auto f = FactorAt()) factors.push_back(std::move(*f));
         if (factors.empty()) return std::nullopt;
-        std::vector<Node> nodes;
-        for (const Factor& f : factors) nodes.push_back(f.node);
+        const auto standing = [&factors] {
+            std::vector<Node> nodes;
+            nodes.reserve(factors.size());
+            for (Factor& f : factors) nodes.push_back(std::move(f).Standing());
+            return nodes;
+        };
         if (Take("／")) {
             // Over the bar a lone group stands without its brackets.
-            Node top = factors.size() == 1 ? factors.front().inner : math::Row(std::move(nodes));
+            Node top = factors.size() == 1 ? std::move(factors.front().inner) : math::Row(standing());
             std::optional<Factor> bottom = FactorAt();
-            return math::Frac(std::move(top), bottom ? bottom->inner : math::Row({}));
+            return math::Frac(std::move(top), bottom ? std::move(bottom->inner) : math::Row({}));
         }
+        std::vector<Node> nodes = standing();
         if (nodes.size() == 1) return std::move(nodes.front());
         return math::Row(std::move(nodes));
     }
@@ -643,9 +643,9 @@ Coefficient Coef(const facts::Nested& c) {
 
 // Σ coefficient·power = 0 (or ≈ 0): the terms in the order given; a term
 // with an empty power is the constant.
-Node Polynomial(const std::vector<std::pair<Coefficient, Node>>& terms) {
+Node Polynomial(std::vector<std::pair<Coefficient, Node>> terms) {
     std::vector<Node> items;
-    for (const auto& [k, power] : terms) {
+    for (auto& [k, power] : terms) {
         if (k.zero) continue;
         if (k.minus) {
             items.push_back(math::Sym("−"));
@@ -653,8 +653,8 @@ Node Polynomial(const std::vector<std::pair<Coefficient, Node>>& terms) {
             items.push_back(math::Sym("+"));
         }
         const bool constant = power == Nothing();
-        if (constant || !k.one) items.push_back(k.magnitude);
-        if (!constant) items.push_back(power);
+        if (constant || !k.one) items.push_back(std::move(k.magnitude));
+        if (!constant) items.push_back(std::move(power));
     }
     if (items.empty()) items.push_back(math::Num("0"));
     return math::Row(std::move(items));
@@ -667,12 +667,14 @@ bool AllExact(const std::vector<std::pair<Coefficient, Node>>& terms) {
     return true;
 }
 
-Node EquationNode(Node left, const std::vector<std::pair<Coefficient, Node>>& right) {
-    return math::Row({std::move(left), math::Sym(AllExact(right) ? "=" : "≈"), Polynomial(right)});
+Node EquationNode(Node left, std::vector<std::pair<Coefficient, Node>> right) {
+    const char* relation = AllExact(right) ? "=" : "≈";
+    return math::Row({std::move(left), math::Sym(relation), Polynomial(std::move(right))});
 }
 
-Node ZeroEquation(const std::vector<std::pair<Coefficient, Node>>& left) {
-    return math::Row({Polynomial(left), math::Sym(AllExact(left) ? "=" : "≈"), math::Num("0")});
+Node ZeroEquation(std::vector<std::pair<Coefficient, Node>> left) {
+    const char* relation = AllExact(left) ? "=" : "≈";
+    return math::Row({Polynomial(std::move(left)), math::Sym(relation), math::Num("0")});
 }
 
 // ---------------------------------------------------------------------------
@@ -989,6 +991,15 @@ Terms TermsOf(const std::vector<facts::PolyTerm>& terms, bool primed) {
     return t;
 }
 
+// The same terms in x, y, their coefficients as already written for x′, y′
+// (a coefficient is written the same whatever letters follow it).
+Terms Unprimed(const Terms& primed, const std::vector<facts::PolyTerm>& terms) {
+    Terms t;
+    t.reserve(terms.size());
+    for (std::size_t i = 0; i < terms.size(); ++i) t.emplace_back(primed[i].first, PowerNode(terms[i].Power, false));
+    return t;
+}
+
 // p·x′ + q·y′.
 Node Linear(const Num& p, const Num& q) {
     return Polynomial(TermsOf({{p, "x"}, {q, "y"}}, true));
@@ -1027,8 +1038,9 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
                                                     {k2 * p * p / s, "x^2"},
                                                     {(k1 * p - r) / s, "x"},
                                                     {k0 / s, ""}};
-        steps.push_back(Line(solveY, EquationNode(math::Primed(math::Var("y")), TermsOf(image, true))));
-        steps.push_back(Line(rename, EquationNode(math::Var("y"), TermsOf(image, false))));
+        const Terms primed = TermsOf(image, true);
+        steps.push_back(Line(solveY, EquationNode(math::Primed(math::Var("y")), primed)));
+        steps.push_back(Line(rename, EquationNode(math::Var("y"), Unprimed(primed, image))));
         return;
     }
     if (facts::IsZero(k3) && facts::IsZero(k2)) {
@@ -1040,13 +1052,15 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
                                           TermsOf({{slope, "x"}, {k0, ""}}, true))));
         if (!facts::IsZero(lead)) {
             const std::vector<facts::PolyTerm> image = {{slope / lead, "x"}, {k0 / lead, ""}};
-            steps.push_back(Line(solveY, EquationNode(math::Primed(math::Var("y")), TermsOf(image, true))));
-            steps.push_back(Line(rename, EquationNode(math::Var("y"), TermsOf(image, false))));
+            const Terms primed = TermsOf(image, true);
+            steps.push_back(Line(solveY, EquationNode(math::Primed(math::Var("y")), primed)));
+            steps.push_back(Line(rename, EquationNode(math::Var("y"), Unprimed(primed, image))));
         } else {
             const std::vector<facts::PolyTerm> image = {{-k0 / slope, ""}};
+            const Terms primed = TermsOf(image, true);
             steps.push_back(Line(W(lang, "x′ について解くと", "Solving for x′:"),
-                                 EquationNode(math::Primed(math::Var("x")), TermsOf(image, true))));
-            steps.push_back(Line(rename, EquationNode(math::Var("x"), TermsOf(image, false))));
+                                 EquationNode(math::Primed(math::Var("x")), primed)));
+            steps.push_back(Line(rename, EquationNode(math::Var("x"), Unprimed(primed, image))));
         }
         return;
     }
@@ -1065,6 +1079,7 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
     const Num before = terms[first].Coefficient;
     facts::ScaleToBoard(terms);
     const Num factor = terms[first].Coefficient / before;
+    const Terms primed = TermsOf(terms, true);
     if (!facts::Same(factor, Num(1))) {
         const bool whole = factor.x && factor.x->IsRational() && denominator(factor.x->Rational()) == 1 &&
                            facts::Sign(factor) > 0;
@@ -1072,9 +1087,9 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
         steps.push_back(Line(English(lang) ? "Multiplying both sides by " + by +
                                                  (whole ? " to clear the denominators:" : ":")
                                            : "両辺に " + by + (whole ? " をかけて分母を払うと" : " をかけると"),
-                             ZeroEquation(TermsOf(terms, true))));
+                             ZeroEquation(primed)));
     }
-    steps.push_back(Line(rename, ZeroEquation(TermsOf(terms, false))));
+    steps.push_back(Line(rename, ZeroEquation(Unprimed(primed, terms))));
 }
 
 // The image under a matrix of rank 0 or 1, as the facts find it: the curve
