@@ -103,6 +103,12 @@ std::string Plain(const Node& n) {
     }
     case Node::Kind::Matrix:
         return PlainMatrix(n);
+    case Node::Kind::Function: {
+        if (n.children.empty()) return n.text;
+        const Node& argument = n.children.front();
+        // «sin 30°», but «sin(-30°)»: a bracket is space enough.
+        return n.text + (HasBrackets(argument) ? "" : " ") + Plain(argument);
+    }
     }
     return "";
 }
@@ -171,6 +177,11 @@ std::string Markup(const Node& n) {
         }
         return Element("mrow", Element("mo", "(") + Element("mtable", rows) + Element("mo", ")"));
     }
+    case Node::Kind::Function:
+        // The name, the invisible function application (so that «sin 30°»
+        // is read as sin of 30°, not as s·i·n·30°) and the argument's parts.
+        return Element("mrow", Element("mi", Escaped(n.text)) + Element("mo", "&#x2061;") +
+                                   (n.children.empty() ? std::string() : Markup(n.children.front())));
     }
     return "";
 }

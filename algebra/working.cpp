@@ -9,6 +9,8 @@
 #include "algebra/exact_number.h"
 #include "algebra/fact_number.h"
 #include "algebra/fact_text.h"
+#include "entry/evaluate_walk.h"
+#include "entry/text.h"
 
 // Every number of the working is a facts::Num (algebra/fact_number.h),
 // read from the texts as the facts read them and carried by the same exact
@@ -80,9 +82,14 @@ public:
 
 private:
     struct Factor {
-        Node node;   // as it stands, a group with its brackets
-        Node inner;  // a group without them
+        Node inner;  // a group without its brackets
         bool group = false;
+        // As it stands, a group with its brackets; made only where it is
+        // needed (not over a fraction bar), the parts moved rather than copied.
+        Node Standing() && {
+            if (!group) return std::move(inner);
+            return math::Row({math::Sym("("), std::move(inner), math::Sym(")")});
+        }
     };
 
     bool At(std::string_view t) const { return s_.substr(i_, t.size()) == t; }
@@ -123,38 +130,28 @@ private:
     std::optional<Factor> FactorAt() {
         std::optional<Factor> f;
         if (auto d = Digits()) {
-            f = Factor{*d, *d, false};
+            f = Factor{std::move(*d), false};
         } else if (Take("√")) {
             std::optional<Node> radicand = Digits();
             if (!radicand) radicand = Group();
             if (!radicand) radicand = math::Row({});
-            const Node root = math::Sqrt(std::move(*radicand));
-            f = Factor{root, root, false};
+            f = Factor{math::Sqrt(std::move(*radicand)), false};
         } else if (At("(")) {
-            Node inner = *Group();
-            Node bracketed = math::Row({math::Sym("("), inner, math::Sym(")")});
-            f = Factor{std::move(bracketed), std::move(inner), true};
+            f = Factor{*Group(), true};
         } else {
             for (const char* letter : {"x", "y", "i", "λ", "t"}) {
                 if (Take(letter)) {
-                    const Node v = math::Var(letter);
-                    f = Factor{v, v, false};
+                    f = Factor{math::Var(letter), false};
                     break;
                 }
             }
         }
         if (!f) return std::nullopt;
-        if (Take("′")) {
-            f->node = f->inner = math::Primed(f->node);
-            f->group = false;
-        }
+        if (Take("′")) f = Factor{math::Primed(std::move(*f).Standing()), false};
         if (Take("^")) {
             std::optional<Node> exponent = Digits();
             if (!exponent) exponent = Group();
-            if (exponent) {
-                f->node = f->inner = math::Pow(f->node, *exponent);
-                f->group = false;
-            }
+            if (exponent) f = Factor{math::Pow(std::move(*f).Standing(), std::move(*exponent)), false};
         }
         return f;
     }
@@ -163,14 +160,19 @@ private:
         std::vector<Factor> factors;
         while (auto f = FactorAt()) factors.push_back(std::move(*f));
         if (factors.empty()) return std::nullopt;
-        std::vector<Node> nodes;
-        for (const Factor& f : factors) nodes.push_back(f.node);
+        const auto standing = [&factors] {
+            std::vector<Node> nodes;
+            nodes.reserve(factors.size());
+            for (Factor& f : factors) nodes.push_back(std::move(f).Standing());
+            return nodes;
+        };
         if (Take("／")) {
             // Over the bar a lone group stands without its brackets.
-            Node top = factors.size() == 1 ? factors.front().inner : math::Row(std::move(nodes));
+            Node top = factors.size() == 1 ? std::move(factors.front().inner) : math::Row(standing());
             std::optional<Factor> bottom = FactorAt();
-            return math::Frac(std::move(top), bottom ? bottom->inner : math::Row({}));
+            return math::Frac(std::move(top), bottom ? std::move(bottom->inner) : math::Row({}));
         }
+        std::vector<Node> nodes = standing();
         if (nodes.size() == 1) return std::move(nodes.front());
         return math::Row(std::move(nodes));
     }
@@ -297,9 +299,115 @@ Working Worked(const std::string& title, const std::vector<Num>& values, Build b
 }
 
 // ---------------------------------------------------------------------------
+// The matrix as it was typed: an entry typed as the sine or cosine of an
+// angle («Cos30», «-Sin30», «2Cos45») is written as the textbook writes it,
+// «cos 30°», before its value.
+
+// The pieces of a text in the sine or cosine form, read by the evaluator's
+// own walk (entry/evaluate_walk.h), so that the form shown is the one the
+// value was read in: value = sign × coefficient × sin(angle°). As in that
+// walk, a denominator plays no part in this form.
+struct AngleForm {
+    bool angle = false;  // the text is in the sine or cosine form
+    bool cosine = false;
+    std::int32_t sign = 1;
+    std::string piece;   // a signed digit run: the coefficient, or the angle
+    std::string degrees;
+};
+
+struct AngleFormOps {
+    using Value = AngleForm;
+    using Result = std::optional<AngleForm>;
+    Result Real(std::string_view piece) {
+        if (!TextToReal(piece)) return std::nullopt;
+        AngleForm f;
+        f.piece = std::string(piece);
+        return f;
+    }
+    Value FromInt(std::int32_t) { return {}; }
+    Result Mul(const Value&, const Value&) { return Value{}; }
+    Result Div(const Value&, const Value&) { return Value{}; }
+    Result Sqrt(const Value&) { return Value{}; }
+    Result Trig(const Value& f, const Value& angle, bool cosine, std::int32_t sign) {
+        AngleForm t;
+        t.angle = true;
+        t.cosine = cosine;
+        t.sign = sign;
+        t.piece = f.piece;
+        t.degrees = angle.piece;
+        return t;
+    }
+};
+
+// A signed digit run without its sign and its leading zeros.
+std::string Magnitude(std::string_view run, bool& negative) {
+    negative = run.starts_with('-');
+    if (negative) run.remove_prefix(1);
+    while (run.size() > 1 && run.front() == '0') run.remove_prefix(1);
+    return std::string(run);
+}
+
+// «cos 30°», «−sin 30°», «2sin 45°», «sin(−15°)»; nothing for a text in any
+// other form, or with the coefficient 0.
+std::optional<Node> TypedAngle(const std::string& text) {
+    AngleFormOps ops;
+    const std::optional<AngleForm> f = entry_walk::Evaluate(ops, text);
+    if (!f || !f->angle) return std::nullopt;
+    bool coefficientNegative = false, angleNegative = false;
+    const std::string coefficient = Magnitude(f->piece, coefficientNegative);
+    const std::string degrees = Magnitude(f->degrees, angleNegative);
+    if (coefficient == "0") return std::nullopt;
+    Node angle = math::Degrees(math::Num(degrees));
+    if (angleNegative && degrees != "0")
+        angle = math::Row({math::Sym("("), math::Sym("−"), math::Num(degrees), math::Sym("°"), math::Sym(")")});
+    Node function = math::Fn(f->cosine ? "cos" : "sin", std::move(angle));
+    std::vector<Node> items;
+    if ((f->sign < 0) != coefficientNegative) items.push_back(math::Sym("−"));
+    if (coefficient != "1") items.push_back(math::Num(coefficient));
+    if (items.empty()) return function;
+    items.push_back(std::move(function));
+    return math::Row(std::move(items));
+}
+
+using TypedMatrix = std::array<std::optional<Node>, 4>;
+
+TypedMatrix TypedAngles(const std::array<std::string, 4>& texts) {
+    TypedMatrix typed;
+    for (std::size_t i = 0; i < 4; ++i) typed[i] = TypedAngle(texts[i]);
+    return typed;
+}
+
+// ---------------------------------------------------------------------------
 // 点の像
 
 Node MatrixNode(const Matrix& m) { return math::Mat(2, 2, {N(m[0]), N(m[1]), N(m[2]), N(m[3])}); }
+
+// «A = (cos 30°, −sin 30°; sin 30°, cos 30°) = (√3／2, −1／2; 1／2, √3／2)»:
+// the matrix as typed, the other entries as their values, then its values.
+// Only where an entry was typed as an angle and every value is exact (in
+// decimals the working says so already, and the values are what it shows).
+std::optional<WorkingStep> TypedMatrixStep(const TypedMatrix& typed, const Matrix& m, const std::string& name,
+                                           const std::string& rule) {
+    bool any = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!m[i].x) return std::nullopt;
+        any = any || typed[i].has_value();
+    }
+    if (!any) return std::nullopt;
+    std::vector<Node> entries;
+    for (std::size_t i = 0; i < 4; ++i) entries.push_back(typed[i] ? *typed[i] : N(m[i]));
+    return Step(Name(name), rule, math::Row({math::Mat(2, 2, std::move(entries)), math::Sym("="), MatrixNode(m)}));
+}
+
+std::string TheMatrixIs(Language lang) { return W(lang, "行列は", "The matrix is"); }
+
+// The steps with the typed matrix in front of them, where there is one.
+std::vector<WorkingStep> AfterTypedMatrix(const TypedMatrix& typed, const Matrix& m, Language lang,
+                                          std::vector<WorkingStep> steps) {
+    if (std::optional<WorkingStep> first = TypedMatrixStep(typed, m, "A", TheMatrixIs(lang)))
+        steps.insert(steps.begin(), std::move(*first));
+    return steps;
+}
 
 // The point's name with its coordinates: «P′((2√3-1)／2, (2+√3)／2)».
 Node PointNode(Node name, Node x, Node y) {
@@ -535,9 +643,9 @@ Coefficient Coef(const facts::Nested& c) {
 
 // Σ coefficient·power = 0 (or ≈ 0): the terms in the order given; a term
 // with an empty power is the constant.
-Node Polynomial(const std::vector<std::pair<Coefficient, Node>>& terms) {
+Node Polynomial(std::vector<std::pair<Coefficient, Node>> terms) {
     std::vector<Node> items;
-    for (const auto& [k, power] : terms) {
+    for (auto& [k, power] : terms) {
         if (k.zero) continue;
         if (k.minus) {
             items.push_back(math::Sym("−"));
@@ -545,8 +653,8 @@ Node Polynomial(const std::vector<std::pair<Coefficient, Node>>& terms) {
             items.push_back(math::Sym("+"));
         }
         const bool constant = power == Nothing();
-        if (constant || !k.one) items.push_back(k.magnitude);
-        if (!constant) items.push_back(power);
+        if (constant || !k.one) items.push_back(std::move(k.magnitude));
+        if (!constant) items.push_back(std::move(power));
     }
     if (items.empty()) items.push_back(math::Num("0"));
     return math::Row(std::move(items));
@@ -559,12 +667,14 @@ bool AllExact(const std::vector<std::pair<Coefficient, Node>>& terms) {
     return true;
 }
 
-Node EquationNode(Node left, const std::vector<std::pair<Coefficient, Node>>& right) {
-    return math::Row({std::move(left), math::Sym(AllExact(right) ? "=" : "≈"), Polynomial(right)});
+Node EquationNode(Node left, std::vector<std::pair<Coefficient, Node>> right) {
+    const char* relation = AllExact(right) ? "=" : "≈";
+    return math::Row({std::move(left), math::Sym(relation), Polynomial(std::move(right))});
 }
 
-Node ZeroEquation(const std::vector<std::pair<Coefficient, Node>>& left) {
-    return math::Row({Polynomial(left), math::Sym(AllExact(left) ? "=" : "≈"), math::Num("0")});
+Node ZeroEquation(std::vector<std::pair<Coefficient, Node>> left) {
+    const char* relation = AllExact(left) ? "=" : "≈";
+    return math::Row({Polynomial(std::move(left)), math::Sym(relation), math::Num("0")});
 }
 
 // ---------------------------------------------------------------------------
@@ -881,6 +991,15 @@ Terms TermsOf(const std::vector<facts::PolyTerm>& terms, bool primed) {
     return t;
 }
 
+// The same terms in x, y, their coefficients as already written for x′, y′
+// (a coefficient is written the same whatever letters follow it).
+Terms Unprimed(const Terms& primed, const std::vector<facts::PolyTerm>& terms) {
+    Terms t;
+    t.reserve(terms.size());
+    for (std::size_t i = 0; i < terms.size(); ++i) t.emplace_back(primed[i].first, PowerNode(terms[i].Power, false));
+    return t;
+}
+
 // p·x′ + q·y′.
 Node Linear(const Num& p, const Num& q) {
     return Polynomial(TermsOf({{p, "x"}, {q, "y"}}, true));
@@ -919,8 +1038,9 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
                                                     {k2 * p * p / s, "x^2"},
                                                     {(k1 * p - r) / s, "x"},
                                                     {k0 / s, ""}};
-        steps.push_back(Line(solveY, EquationNode(math::Primed(math::Var("y")), TermsOf(image, true))));
-        steps.push_back(Line(rename, EquationNode(math::Var("y"), TermsOf(image, false))));
+        const Terms primed = TermsOf(image, true);
+        steps.push_back(Line(solveY, EquationNode(math::Primed(math::Var("y")), primed)));
+        steps.push_back(Line(rename, EquationNode(math::Var("y"), Unprimed(primed, image))));
         return;
     }
     if (facts::IsZero(k3) && facts::IsZero(k2)) {
@@ -932,13 +1052,15 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
                                           TermsOf({{slope, "x"}, {k0, ""}}, true))));
         if (!facts::IsZero(lead)) {
             const std::vector<facts::PolyTerm> image = {{slope / lead, "x"}, {k0 / lead, ""}};
-            steps.push_back(Line(solveY, EquationNode(math::Primed(math::Var("y")), TermsOf(image, true))));
-            steps.push_back(Line(rename, EquationNode(math::Var("y"), TermsOf(image, false))));
+            const Terms primed = TermsOf(image, true);
+            steps.push_back(Line(solveY, EquationNode(math::Primed(math::Var("y")), primed)));
+            steps.push_back(Line(rename, EquationNode(math::Var("y"), Unprimed(primed, image))));
         } else {
             const std::vector<facts::PolyTerm> image = {{-k0 / slope, ""}};
+            const Terms primed = TermsOf(image, true);
             steps.push_back(Line(W(lang, "x′ について解くと", "Solving for x′:"),
-                                 EquationNode(math::Primed(math::Var("x")), TermsOf(image, true))));
-            steps.push_back(Line(rename, EquationNode(math::Var("x"), TermsOf(image, false))));
+                                 EquationNode(math::Primed(math::Var("x")), primed)));
+            steps.push_back(Line(rename, EquationNode(math::Var("x"), Unprimed(primed, image))));
         }
         return;
     }
@@ -957,6 +1079,7 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
     const Num before = terms[first].Coefficient;
     facts::ScaleToBoard(terms);
     const Num factor = terms[first].Coefficient / before;
+    const Terms primed = TermsOf(terms, true);
     if (!facts::Same(factor, Num(1))) {
         const bool whole = factor.x && factor.x->IsRational() && denominator(factor.x->Rational()) == 1 &&
                            facts::Sign(factor) > 0;
@@ -964,9 +1087,9 @@ void AddInvertibleSteps(const Matrix& m, const Curve& k, std::vector<WorkingStep
         steps.push_back(Line(English(lang) ? "Multiplying both sides by " + by +
                                                  (whole ? " to clear the denominators:" : ":")
                                            : "両辺に " + by + (whole ? " をかけて分母を払うと" : " をかけると"),
-                             ZeroEquation(TermsOf(terms, true))));
+                             ZeroEquation(primed)));
     }
-    steps.push_back(Line(rename, ZeroEquation(TermsOf(terms, false))));
+    steps.push_back(Line(rename, ZeroEquation(Unprimed(primed, terms))));
 }
 
 // The image under a matrix of rank 0 or 1, as the facts find it: the curve
@@ -1090,14 +1213,19 @@ Working PointImageWorking(const std::array<std::string, 4>& matrixTexts,
                           Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3],
                                      pointTexts[0], pointTexts[1]});
+    const TypedMatrix typed = TypedAngles(matrixTexts);
     return Worked(
         W(language, "点の像", "Image of a point"), v,
-        [&](const std::vector<Num>& n) { return PointSteps({n[0], n[1], n[2], n[3]}, n[4], n[5], name, language); },
+        [&](const std::vector<Num>& n) {
+            const Matrix m{n[0], n[1], n[2], n[3]};
+            return AfterTypedMatrix(typed, m, language, PointSteps(m, n[4], n[5], name, language));
+        },
         language);
 }
 
 Working UnitVectorWorking(const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
+    const TypedMatrix typed = TypedAngles(matrixTexts);
     return Worked(
         W(language, "基本ベクトルの像", "Images of the unit vectors"), v,
         [&](const std::vector<Num>& n) {
@@ -1112,7 +1240,7 @@ Working UnitVectorWorking(const std::array<std::string, 4>& matrixTexts, Languag
                 s.substeps = PointSteps(m, tips[i].first, tips[i].second, "", language);
                 steps.push_back(std::move(s));
             }
-            return steps;
+            return AfterTypedMatrix(typed, m, language, std::move(steps));
         },
         language);
 }
@@ -1153,40 +1281,64 @@ Working ProductWorking(const std::vector<std::array<std::string, 4>>& steps, Lan
     std::vector<std::string> texts;
     for (const auto& s : steps) texts.insert(texts.end(), s.begin(), s.end());
     const std::vector<Num> v = Read(texts);
+    std::vector<TypedMatrix> typed;
+    for (const auto& s : steps) typed.push_back(TypedAngles(s));
     return Worked(
         title, v,
         [&](const std::vector<Num>& n) {
             std::vector<Matrix> ms;
             for (std::size_t i = 0; i + 3 < n.size(); i += 4) ms.push_back({n[i], n[i + 1], n[i + 2], n[i + 3]});
-            return ProductSteps(ms, language);
+            // Each matrix typed with an angle, by its name, under one line of words.
+            std::vector<WorkingStep> first;
+            for (std::size_t i = 0; i < ms.size(); ++i) {
+                if (auto step = TypedMatrixStep(typed[i], ms[i], std::string(1, static_cast<char>('A' + i)), ""))
+                    first.push_back(std::move(*step));
+            }
+            if (first.size() == 1) first.front().rule = TheMatrixIs(language);
+            if (first.size() > 1) first.insert(first.begin(), Line(W(language, "行列は", "The matrices are"), Nothing()));
+            std::vector<WorkingStep> steps = ProductSteps(ms, language);
+            steps.insert(steps.begin(), first.begin(), first.end());
+            return steps;
         },
         language);
 }
 
 Working EigenWorking(const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
+    const TypedMatrix typed = TypedAngles(matrixTexts);
     return Worked(
         W(language, "固有値と不変直線", "Eigenvalues and invariant lines"), v,
-        [&](const std::vector<Num>& n) { return EigenSteps({n[0], n[1], n[2], n[3]}, language); }, language);
+        [&](const std::vector<Num>& n) {
+            const Matrix m{n[0], n[1], n[2], n[3]};
+            return AfterTypedMatrix(typed, m, language, EigenSteps(m, language));
+        },
+        language);
 }
 
 Working CurveImageWorking(const std::array<std::string, 4>& curveTexts,
                           const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3],
                                      curveTexts[0], curveTexts[1], curveTexts[2], curveTexts[3]});
+    const TypedMatrix typed = TypedAngles(matrixTexts);
     return Worked(
         W(language, "曲線の像", "Image of the curve"), v,
         [&](const std::vector<Num>& n) {
-            return CurveSteps({n[0], n[1], n[2], n[3]}, {n[4], n[5], n[6], n[7]}, language);
+            const Matrix m{n[0], n[1], n[2], n[3]};
+            return AfterTypedMatrix(typed, m, language, CurveSteps(m, {n[4], n[5], n[6], n[7]}, language));
         },
         language);
 }
 
 Working InverseWorking(const std::array<std::string, 4>& matrixTexts, Language language) {
     const std::vector<Num> v = Read({matrixTexts[0], matrixTexts[1], matrixTexts[2], matrixTexts[3]});
+    const TypedMatrix typed = TypedAngles(matrixTexts);
     return Worked(
         W(language, "行列式と逆行列", "Determinant and inverse"), v,
-        [&](const std::vector<Num>& n) { return InverseSteps({n[0], n[1], n[2], n[3]}, language); }, language);
+        [&](const std::vector<Num>& n) {
+            const Matrix m{n[0], n[1], n[2], n[3]};
+            return AfterTypedMatrix(typed, m, language, InverseSteps(m, language));
+        },
+        language);
 }
 
 namespace {

@@ -15,12 +15,16 @@
 // (2, 1), PlainText(PointImageWorking(...)) is
 //
 //   点の像
+//   行列は　A = (cos 30°, -sin 30°; sin 30°, cos 30°)=(√3／2, -1／2; 1／2, √3／2)
 //   点 P(2, 1) が点 P′(x′, y′) に移るとすると　(x′; y′) = (√3／2, -1／2; 1／2, √3／2)(2; 1)
 //   成分を計算すると　(x′; y′) = (√3／2·2-1／2·1; 1／2·2+√3／2·1)
 //   整理すると　(x′; y′) = ((2√3-1)／2; (2+√3)／2)
 //   よって、移る点は　P′((2√3-1)／2, (2+√3)／2)
 //
-// and for the inverse of (2, 1; 1, 1)
+// The first line writes the matrix as it was typed, an entry typed as the
+// sine or cosine of an angle as «cos 30°», then its values; a matrix with
+// no such entry, or in decimals, has no such line. After it, for the
+// inverse of (2, 1; 1, 1)
 //
 //   行列式と逆行列
 //   A の行列式は　ad-bc = 2·1-1·1
@@ -40,6 +44,7 @@
 // reads
 //
 //   Image of a point
+//   The matrix is　A = (cos 30°, -sin 30°; sin 30°, cos 30°)=(√3／2, -1／2; 1／2, √3／2)
 //   Let P(2, 1) be mapped to P′(x′, y′).　(x′; y′) = (√3／2, -1／2; 1／2, √3／2)(2; 1)
 //   Multiplying out:　(x′; y′) = (√3／2·2-1／2·1; 1／2·2+√3／2·1)
 //   Simplifying:　(x′; y′) = ((2√3-1)／2; (2+√3)／2)

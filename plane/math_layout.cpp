@@ -89,6 +89,7 @@ public:
             case Node::Kind::Power: return SetPower(n, size, inner);
             case Node::Kind::Prime: return SetPrime(n, size, inner);
             case Node::Kind::Matrix: return SetMatrix(n, size, inner);
+            case Node::Kind::Function: return SetFunction(n, size, inner);
         }
         return {};
     }
@@ -228,6 +229,21 @@ private:
         p.Extent = {bb.Width + lean + pb.Width, std::max(bb.Ascent, raise + pb.Ascent),
                     std::max(bb.Descent, pb.Descent - raise)};
         return p;
+    }
+
+    // «sin 30°»: the name upright, a thin space (a sixth of the size), the
+    // argument on the same baseline.
+    Layout SetFunction(const Node& n, int size, bool inner) const {
+        Layout name = Words(n.text, Upright(size));
+        if (n.children.empty()) return name;
+        Layout argument = Set(n.children.front(), size, inner);
+        const Box nb = name.Extent, ab = argument.Extent;
+        const int thin = std::max(1, Round(size / 6.0));
+        Layout f;
+        Put(f, std::move(name), 0, 0);
+        Put(f, std::move(argument), nb.Width + thin, 0);
+        f.Extent = {nb.Width + thin + ab.Width, std::max(nb.Ascent, ab.Ascent), std::max(nb.Descent, ab.Descent)};
+        return f;
     }
 
     Layout SetMatrix(const Node& n, int size, bool inner) const {

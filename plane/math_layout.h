@@ -21,6 +21,8 @@
 //    one step smaller, and so on, never below a minimum;
 //  - a root's sign is as tall as its radicand with the bar's clearance and
 //    the bar, and the bar covers the whole radicand;
+//  - a function of an angle («sin 30°») has its name upright and a thin
+//    space (a sixth of the size) before its argument;
 //  - an exponent is set one step smaller and raised, higher over a taller
 //    base; a prime follows its base at the base's size;
 //  - a matrix (a column vector is one of one column) sets its entries in a

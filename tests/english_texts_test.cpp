@@ -388,6 +388,7 @@ TEST(EnglishWorking, WholeWorkings) {
     EXPECT_EQ(PlainText(PointImageWorking({"Cos30", "-Sin30", "Sin30", "Cos30"}, {"2", "1"}, "P",
                                           Language::English)),
               "Image of a point\n"
+              "The matrix is　A = (cos 30°, -sin 30°; sin 30°, cos 30°)=(√3／2, -1／2; 1／2, √3／2)\n"
               "Let P(2, 1) be mapped to P′(x′, y′).　(x′; y′) = (√3／2, -1／2; 1／2, √3／2)(2; 1)\n"
               "Multiplying out:　(x′; y′) = (√3／2·2-1／2·1; 1／2·2+√3／2·1)\n"
               "Simplifying:　(x′; y′) = ((2√3-1)／2; (2+√3)／2)\n"

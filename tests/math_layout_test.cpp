@@ -388,6 +388,29 @@ TEST(MathLayoutMatrix, EntriesInAGridInsideParenthesesAsTallAsItsRows) {
     }
 }
 
+// «cos 30°»: the name upright on the baseline, a thin space of a sixth of
+// the size, the angle's number and degree sign on the same baseline; in a
+// matrix entry with its sign, the sign of a number (no room after it).
+TEST(MathLayoutFunction, TheNameIsUprightAndAThinSpaceStandsBeforeTheAngle) {
+    const Layout l = Lay(Fn("cos", Degrees(Num("30"))));
+    const PlacedText* name = Find(l, "cos");
+    const PlacedText* number = Find(l, "30");
+    const PlacedText* degree = Find(l, "°");
+    ASSERT_TRUE(name && number && degree);
+    EXPECT_EQ(name->Style.Face, TTextFace::Serif);
+    EXPECT_FALSE(name->Style.Italic);
+    EXPECT_EQ(name->Baseline, (TPoint{0, 0}));
+    const int thin = static_cast<int>(std::lround(kSize / 6.0));
+    EXPECT_EQ(number->Baseline, (TPoint{double(3 * kSize / 2 + thin), 0}));
+    EXPECT_EQ(degree->Baseline, (TPoint{double(3 * kSize / 2 + thin + kSize), 0}));
+    EXPECT_EQ(l.Extent.Width, 3 * kSize / 2 + thin + kSize + kSize / 2);
+    EXPECT_EQ(l.Extent.Ascent, kSize * 4 / 5);
+    EXPECT_EQ(l.Extent.Descent, kSize / 5);
+
+    const Layout signed_ = Lay(Row({Sym("−"), Fn("sin", Degrees(Num("30")))}));
+    EXPECT_EQ(Find(signed_, "sin")->Baseline, (TPoint{double(kSize / 2), 0}));
+}
+
 TEST(MathLayoutMatrix, AShapeThatDoesNotMatchItsEntriesIsSetAsOneRow) {
     Node bad = Mat(2, 2, {Num("1"), Num("2"), Num("3")});
     const Layout l = Lay(bad);

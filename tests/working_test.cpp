@@ -169,6 +169,8 @@ TEST_P(TextbookWorking, WorksTowardsTheFact) {
 std::string ProblemName(const testing::TestParamInfo<Problem>& info) { return info.param.name; }
 
 const Texts kRotation30 = {"Cos30", "-Sin30", "Sin30", "Cos30"};
+// The rotation as typed, then its values: the first line of its workings.
+const char* const typedA30 = "A = (cos 30°, -sin 30°; sin 30°, cos 30°)=(√3／2, -1／2; 1／2, √3／2)";
 const Texts kNoCurve = {"0", "0", "0", "0"};
 const Texts kParabola = {"0", "1", "0", "0"};
 const std::array<std::string, 2> kNoPoint = {"0", "0"};
@@ -191,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     Points, TextbookWorking,
     testing::Values(
         PointCase("Rotation30", kRotation30, {"2", "1"}, "P",
-                  {"点の像",
+                  {"点の像", "行列は　" + std::string(typedA30),
                    "点 P(2, 1) が点 P′(x′, y′) に移るとすると　(x′; y′) = (√3／2, -1／2; 1／2, √3／2)(2; 1)",
                    "成分を計算すると　(x′; y′) = (√3／2·2-1／2·1; 1／2·2+√3／2·1)",
                    "整理すると　(x′; y′) = ((2√3-1)／2; (2+√3)／2)"}),
@@ -211,7 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase("Decimals", {"Cos1", "0", "Sin1", "1"}, {"1", "0"}, "P", {"点の像", "値は小数で表す"}),
         MatrixCase("UnitVectors", Kind::UnitVectors, {"1", "2", "3", "4"},
                    {"x 軸の向きの単位ベクトルの終点", "  整理すると　(x′; y′) = (1; 3)",
-                    "y 軸の向きの単位ベクトルの終点", "  成分を計算すると　(x′; y′) = (1·0+2·1; 3·0+4·1)"})),
+                    "y 軸の向きの単位ベクトルの終点", "  成分を計算すると　(x′; y′) = (1·0+2·1; 3·0+4·1)"}),
+        MatrixCase("UnitVectorsOfARotation", Kind::UnitVectors, {"Cos60", "-Sin60", "Sin60", "Cos60"},
+                   {"基本ベクトルの像", "行列は　A = (cos 60°, -sin 60°; sin 60°, cos 60°)=(1／2, -√3／2; √3／2, 1／2)",
+                    "x 軸の向きの単位ベクトルの終点", "  整理すると　(x′; y′) = (1／2; √3／2)"})),
     ProblemName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +228,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "順序を入れかえると別の行列になる　AB≠BA", "  順序を入れかえると　AB = (1, 2; 3, 4)(0, 1; 1, 0)",
                    "  整理すると　AB = (2, 1; 4, 3)"}),
         ChainCase("TwoRotations", {kRotation30, {"Cos60", "-Sin60", "Sin60", "Cos60"}},
-                  {"整理すると　BA = (0, -1; 1, 0)", "順序を入れかえて計算しても同じ行列になり　AB = BA"}),
+                  {"行列の積", "行列は", typedA30,
+                   "B = (cos 60°, -sin 60°; sin 60°, cos 60°)=(1／2, -√3／2; √3／2, 1／2)",
+                   "A の次に B を行う変換を表す行列は　BA = (1／2, -√3／2; √3／2, 1／2)(√3／2, -1／2; 1／2, √3／2)",
+                   "整理すると　BA = (0, -1; 1, 0)", "順序を入れかえて計算しても同じ行列になり　AB = BA"}),
+        // Only the step typed with an angle is written so.
+        ChainCase("RotationThenStretch", {{"2", "0", "0", "1"}, {"Cos90", "-Sin90", "Sin90", "Cos90"}},
+                  {"行列は　B = (cos 90°, -sin 90°; sin 90°, cos 90°)=(0, -1; 1, 0)",
+                   "A の次に B を行う変換を表す行列は　BA = (0, -1; 1, 0)(2, 0; 0, 1)"}),
         ChainCase("ThreeSteps", {{"2", "0", "0", "2"}, {"0", "1", "1", "0"}, {"1", "√2", "0", "1"}},
                   {"整理すると　BA = (0, 2; 2, 0)", "さらに C を行うと CBA=C(BA) だから　CBA = (1, √2; 0, 1)(0, 2; 2, 0)",
                    "成分を計算すると　CBA = (1·0+√2·2, 1·2+√2·0; 0·0+1·2, 0·2+1·0)",
@@ -244,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase("Singular", Kind::Inverse, {"1", "2", "2", "4"},
                    {"A の行列式は　ad-bc = 1·4-2·2", "計算すると　ad-bc = 0"}),
         MatrixCase("Rotation", Kind::Inverse, kRotation30,
-                   {"A の行列式は　ad-bc = √3／2·√3／2-(-1／2)·1／2", "計算すると　ad-bc = 1",
+                   {"行列式と逆行列", "行列は　" + std::string(typedA30),
+                    "A の行列式は　ad-bc = √3／2·√3／2-(-1／2)·1／2", "計算すると　ad-bc = 1",
                     "値を入れると　A^(-1) = 1／1·(√3／2, 1／2; -1／2, √3／2)"}),
         MatrixCase("Half", Kind::Inverse, {"3", "1", "4", "2"},
                    {"計算すると　ad-bc = 2", "値を入れると　A^(-1) = 1／2·(2, -1; -4, 3)"}),
@@ -254,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase("Roots", Kind::Inverse, {"√2", "1", "1", "√2"},
                    {"A の行列式は　ad-bc = √2·√2-1·1", "計算すると　ad-bc = 1"}),
         MatrixCase("SineAndFraction", Kind::Inverse, {"2Sin30", "1／2", "0", "3"},
-                   {"A の行列式は　ad-bc = 1·3-1／2·0", "計算すると　ad-bc = 3",
+                   {"行列は　A = (2sin 30°, 1／2; 0, 3)=(1, 1／2; 0, 3)",
+                    "A の行列式は　ad-bc = 1·3-1／2·0", "計算すると　ad-bc = 3",
                     "値を入れると　A^(-1) = 1／3·(3, -1／2; 0, 1)"})),
     ProblemName);
 
@@ -275,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "λ=1 の向きの直線上の点は A(x; y)=(x; y) を満たして動かないから　y=0 は不動直線"
                     "（ほかの不変直線は自分自身に移るが、その上の点は動く）"}),
         MatrixCase("RotationComplex", Kind::Eigen, kRotation30,
-                   {"すなわち　λ^2-√3λ+1=0", "判別式 D=-1 が負だから、解の公式より　λ=(√3±√(-1))／2"}),
+                   {"固有値と不変直線", "行列は　" + std::string(typedA30), "固有方程式は　λ^2-(a+d)λ+(ad-bc)=0",
+                    "すなわち　λ^2-√3λ+1=0", "判別式 D=-1 が負だから、解の公式より　λ=(√3±√(-1))／2"}),
         MatrixCase("GoldenRatio", Kind::Eigen, {"1", "1", "1", "0"},
                    {"すなわち　λ^2-λ-1=0", "解の公式より　λ=(1±√5)／2"}),
         MatrixCase("LinesOffTheOrigin", Kind::Eigen, {"0", "1", "-2", "3"},
@@ -302,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
     Curves, TextbookWorking,
     testing::Values(
         CurveCase("RotatedParabola", kRotation30, kParabola,
-                  {"曲線の方程式は　y=x^2", "逆行列を求めると　(x; y) = (√3／2, 1／2; -1／2, √3／2)(x′; y′)",
+                  {"曲線の像", "行列は　" + std::string(typedA30), "曲線の方程式は　y=x^2",
+                   "逆行列を求めると　(x; y) = (√3／2, 1／2; -1／2, √3／2)(x′; y′)",
                    "成分を計算すると　(x; y) = (√3／2x′+1／2y′; -1／2x′+√3／2y′)",
                    "x, y は曲線の方程式を満たすから、代入すると　-1／2x′+√3／2y′=(√3／2x′+1／2y′)^2",
                    "展開して整理すると　3／4x′^2+√3／2x′y′+1／4y′^2+1／2x′-√3／2y′=0",
@@ -330,6 +346,38 @@ INSTANTIATE_TEST_SUITE_P(
                   {"成分を計算すると　(x′; y′) = (3; 6)"}),
         CurveCase("DecimalCurve", {"Cos1", "0", "Sin1", "1"}, kParabola, {"曲線の像", "値は小数で表す"})),
     ProblemName);
+
+// An entry typed as the sine or cosine of an angle is written as the
+// textbook writes it before the values, in the form the value was read in
+// (the keypad's «Sin15／2» is read as sin 15°: its denominator plays no part
+// in that form); a matrix with no such entry, one in decimals and a text
+// that does not evaluate have no such line.
+TEST(WorkingTypedMatrix, AnAngleIsWrittenAsTypedBeforeItsValue) {
+    const struct {
+        Texts matrix;
+        const char* second;  // the line after the title
+    } cases[] = {
+        {{"-2Cos60", "Sin-30", "0", "1"}, "行列は　A = (-2cos 60°, sin(-30°); 0, 1)=(-1, -1／2; 0, 1)"},
+        {{"Sin15／2", "Cos030", "0Sin30", "1"}, "行列は　A = (sin 15°, cos 30°; 0, 1)=((√6-√2)／4, √3／2; 0, 1)"},
+        // «--Sin30» does not evaluate (its coefficient «-» is no number): 0, not an angle.
+        {{"--Sin30", "Cos0", "√2", "-Sin0"}, "行列は　A = (0, cos 0°; √2, -sin 0°)=(0, 1; √2, 0)"},
+        {{"2", "1", "1", "1"}, "A の行列式は　ad-bc = 2·1-1·1"},
+        {{"√2Sin45", "0", "0", "1"}, "A の行列式は　ad-bc = 0·1-0·0"},
+        {{"Cos1", "0", "Sin1", "1"}, "値は小数で表す"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = LinesOf(PlainText(InverseWorking(c.matrix)));
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[1], c.second) << MatrixText(c.matrix);
+        // The angle's line once at most, and never in decimals.
+        for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_NE(lines[i].rfind("行列は", 0), 0u) << lines[i];
+    }
+    // In English the same line after its own words.
+    const std::vector<std::string> english =
+        LinesOf(PlainText(EigenWorking(kRotation30, algebra::Language::English)));
+    ASSERT_GE(english.size(), 2u);
+    EXPECT_EQ(english[1], "The matrix is　" + std::string(typedA30));
+}
 
 // ---------------------------------------------------------------------------
 // Random exact matrices: the answer of every kind is the fact.
@@ -448,6 +496,10 @@ TEST(WorkingNodesPlainText, WritesAsTheFactsDo) {
         {Row({Var("y"), Sym("="), Frac(Row({Num("1"), Sym("+"), Sqrt(Num("5"))}), Num("2")), Var("x")}),
          "y=(1+√5)／2x"},
         {Row({Text("点 "), Sym("("), Num("1"), Sym(","), Num("2"), Sym(")")}), "点 (1, 2)"},
+        {Fn("cos", Degrees(Num("30"))), "cos 30°"},
+        {Row({Sym("−"), Num("2"), Fn("sin", Degrees(Num("45")))}), "-2sin 45°"},
+        {Fn("sin", Row({Sym("("), Sym("−"), Num("15"), Sym("°"), Sym(")")})), "sin(-15°)"},
+        {Mat(1, 2, {Fn("cos", Degrees(Num("60"))), Num("1")}), "(cos 60°, 1)"},
     };
     for (const auto& c : cases) EXPECT_EQ(PlainText(c.node), c.text);
 }
@@ -569,6 +621,15 @@ TEST(WorkingNodesMathML, IsWellFormedPresentationMathML) {
     const Element* prime = Find(column->children[0], "msup");
     ASSERT_NE(prime, nullptr);
     EXPECT_EQ(prime->children[1].text, "′");
+
+    // A function of an angle: its name, the function application, then the
+    // angle's number and degree sign, all in one mrow.
+    EXPECT_EQ(MathML(Row({Sym("−"), Fn("sin", Degrees(Num("30")))})),
+              "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><mo>−</mo><mrow><mi>sin</mi>"
+              "<mo>&#x2061;</mo><mn>30</mn><mo>°</mo></mrow></mrow></math>");
+    const Element a = ReadMarkup(MathML(Frac(Fn("cos", Degrees(Num("60"))), Num("2"))));
+    ExpectShapes(a);
+    EXPECT_EQ(Find(a, "mfrac")->children[0].name, "mrow");
 
     // Markup characters in text are escaped.
     const Element t = ReadMarkup(MathML(Row({Var("x"), Sym("<"), Num("1"), Text("a&b")})));

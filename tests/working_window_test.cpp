@@ -151,6 +151,30 @@ TEST(WorkingOnCanvas, ThePdfsPainterDrawsTheScreensTextsAndBars) {
     }
 }
 
+// The screen's measure keeps each text's advance with its style: asked
+// again, in another style between, or after so many texts that it started
+// its list again, it gives what Qt's metrics of that style's font give.
+TEST(WorkingOnCanvas, TheScreensMeasureGivesQtsAdvanceForEveryTextAskedAgain) {
+    TTextMeasure measure;
+    const TextStyle upright{TTextFace::Serif, 22, false, clBlack};
+    const TextStyle italic{TTextFace::Serif, 22, true, clBlack};
+    const TextStyle words{TTextFace::Mincho, 15, false, clBlack};
+    const auto Qt = [&](const std::string& text, const TextStyle& style) {
+        return QFontMetricsF(measure.Font(style)).horizontalAdvance(QString::fromStdString(text));
+    };
+    std::vector<std::string> texts = {"x", "′", "√", "+", "−", "(", ")", "行列は", "sin", "cos", "30", "°"};
+    for (int n = 0; n < 5000; ++n) texts.push_back(std::to_string(n * 7919 % 100000));
+    for (int round = 0; round < 2; ++round)
+        for (const std::string& text : texts)
+            for (const TextStyle& style : {upright, italic, words}) {
+                const TextExtent e = measure.Measure(text, style);
+                ASSERT_EQ(e.Advance, Qt(text, style)) << text << " round " << round;
+                ASSERT_EQ(e.Ascent, QFontMetricsF(measure.Font(style)).ascent());
+            }
+    // The styles' advances are kept apart (the words are set smaller).
+    EXPECT_LT(measure.Measure("行列は", words).Advance, measure.Measure("行列は", upright).Advance);
+}
+
 TEST(WorkingOnCanvas, TheSvgHoldsEveryTextOfTheWorkingInItsFace) {
     TTextMeasure measure;
     SvgView view(0, 0, 800, 400);

@@ -516,7 +516,7 @@ const TTextMeasure::Kept& TTextMeasure::Find(const TextStyle& style) const {
     if (kept_.size() >= 32) kept_.clear();
     QFont font = ToQFont(style);
     QFontMetricsF metrics(font);
-    kept_.push_back({style, std::move(font), std::move(metrics)});
+    kept_.push_back({style, std::move(font), std::move(metrics), {}});
     return kept_.back();
 }
 
@@ -524,8 +524,16 @@ const QFont& TTextMeasure::Font(const TextStyle& style) const { return Find(styl
 
 TextExtent TTextMeasure::Measure(std::string_view utf8, const TextStyle& style) const {
     const Kept& k = Find(style);
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return {k.Metrics.horizontalAdvance(text), k.Metrics.ascent(), k.Metrics.descent()};
+    std::string key(utf8);
+    auto at = k.Advances.find(key);
+    if (at == k.Advances.end()) {
+        // Texts of a working are few; a measure that met very many (a
+        // long-lived window, number after number) starts its list again.
+        if (k.Advances.size() >= 4096) k.Advances.clear();
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        at = k.Advances.emplace(std::move(key), k.Metrics.horizontalAdvance(text)).first;
+    }
+    return {at->second, k.Metrics.ascent(), k.Metrics.descent()};
 }
 
 void TCanvas::TextOut(TPoint baseline, std::string_view utf8, const TextStyle& style) {

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <functional>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "plane/canvas.h"
@@ -22,7 +24,10 @@
 // misdraws huge coordinates.
 // The room texts take in Qt's faces (QFontMetricsF), with the fonts of the
 // styles last asked for kept: a working's line asks for a few styles many
-// times.
+// times. The advance of each text is kept with its style too: a working is
+// made of a few short texts («x», «′», «√», «+», digits, its words) asked for
+// again and again, line after line and refresh after refresh, and Qt shapes
+// a text anew (HarfBuzz) every time it is asked.
 class TTextMeasure final : public ITextMeasure {
 public:
     TextExtent Measure(std::string_view utf8, const TextStyle& style) const override;
@@ -34,6 +39,7 @@ private:
         TextStyle Style;
         QFont Font;
         QFontMetricsF Metrics;
+        mutable std::unordered_map<std::string, qreal> Advances;
     };
     const Kept& Find(const TextStyle& style) const;
     mutable std::vector<Kept> kept_;

@@ -114,8 +114,15 @@ async function working(page) {
   return { x: n[0], y: n[1], from: [n[2], n[3]], size: [n[4], n[5]], kind: n[6] };
 }
 
+// Rows top .. top + h of a decoded picture, as a picture of its own.
+const rowsOf = (png, top, h) => ({ width: png.width, height: h, rgb: png.rgb.subarray(top * png.width * 3, (top + h) * png.width * 3) });
+
 // The lines in the canvas against the desktop's picture, until they settle
-// (3 s at most under load).
+// (3 s at most under load). Lines taller than the page's screen (the canvas
+// is the screen, 768 pixels at 100 %) are shown from their top in a window
+// that scrolls: the part in sight is compared with the same rows of the
+// desktop's picture, then the wheel scrolls on, until every row of the
+// picture has been compared.
 async function expectLines(page, expected, kind, what) {
   let at = null;
   for (let i = 0; i < 30 && !(at && at.kind === kind); ++i) {
@@ -123,21 +130,42 @@ async function expectLines(page, expected, kind, what) {
     at = await working(page);
   }
   if (!check(at !== null && at.kind === kind, `${what}: the working window is ${at ? 'at kind ' + at.kind : 'not shown'}, not at kind ${kind}`)) return;
-  const whole = at.from[0] === 0 && at.from[1] === 0 && at.size[0] === expected.size[0] && at.size[1] === expected.size[1];
-  check(whole, `${what}: the page shows ${at.size} of the lines from ${at.from}, the desktop's lines are ${expected.size}`);
-  if (!whole) return;
+  const fromTop = at.from[0] === 0 && at.from[1] === 0 && at.size[0] === expected.size[0] && at.size[1] <= expected.size[1];
+  check(fromTop, `${what}: the page shows ${at.size} of the lines from ${at.from}, the desktop's lines are ${expected.size}`);
+  if (!fromTop) return;
   const want = decodePng(expected.png);
-  const shot = async () => decodePng(await page.screenshot({ clip: { x: at.x, y: at.y, width: at.size[0], height: at.size[1] } }));
-  let got = await shot(), ink = blockInkDifference(got, want, ...at.size);
-  for (let i = 0; i < 15 && ink > BLOCK_INK_LIMIT; ++i) {
-    await sleep(200);
-    got = await shot();
-    ink = blockInkDifference(got, want, ...at.size);
+  let compared = 0;  // the rows of the desktop's picture compared so far, from its top
+  for (let part = 0; ; ++part) {
+    if (!check(at.from[0] === 0 && at.size[0] === expected.size[0] && at.from[1] <= compared &&
+               at.from[1] + at.size[1] <= expected.size[1],
+               `${what}: part ${part} shows ${at.size} of the lines from ${at.from}, after ${compared} rows of ${expected.size}`)) return;
+    const region = { x: at.x, y: at.y, width: at.size[0], height: at.size[1] };
+    const wanted = rowsOf(want, at.from[1], at.size[1]);
+    const shot = async () => decodePng(await page.screenshot({ clip: region }));
+    let got = await shot(), ink = blockInkDifference(got, wanted, ...at.size);
+    for (let i = 0; i < 15 && ink > BLOCK_INK_LIMIT; ++i) {
+      await sleep(200);
+      got = await shot();
+      ink = blockInkDifference(got, wanted, ...at.size);
+    }
+    console.log(`web working: ${what}: lines at ${at.x},${at.y}, ${at.size.join('x')} from ${at.from.join(',')} as on the desktop ` +
+                `(${expected.size.join('x')}); ink differs by at most ${ink.toFixed(3)} in an 8×8 block (limit ${BLOCK_INK_LIMIT}); ` +
+                `${exactDifferences(got, wanted)} pixels not exactly the desktop's (glyph edges)`);
+    check(ink <= BLOCK_INK_LIMIT, `${what}: the lines' ink from row ${at.from[1]} differs from the desktop's by ${ink.toFixed(3)} in an 8×8 block`);
+    compared = at.from[1] + at.size[1];
+    if (compared >= expected.size[1]) break;
+    // On to the rest: the wheel over the lines, until the part in sight moves.
+    const before = at.from[1];
+    await page.mouse.move(at.x + at.size[0] / 2, at.y + at.size[1] / 2);
+    await page.mouse.wheel(0, expected.size[1]);
+    for (let i = 0; i < 30 && at.from[1] === before; ++i) {
+      await sleep(100);
+      at = await working(page);
+      if (!at) break;
+    }
+    if (!check(at && at.from[1] > before, `${what}: the wheel did not scroll the lines on from row ${before}`)) return;
   }
-  console.log(`web working: ${what}: lines at ${at.x},${at.y}, ${at.size.join('x')} as on the desktop; ` +
-              `ink differs by at most ${ink.toFixed(3)} in an 8×8 block (limit ${BLOCK_INK_LIMIT}); ` +
-              `${exactDifferences(got, want)} pixels not exactly the desktop's (glyph edges)`);
-  check(ink <= BLOCK_INK_LIMIT, `${what}: the lines' ink differs from the desktop's by ${ink.toFixed(3)} in an 8×8 block`);
+  check(compared === expected.size[1], `${what}: ${compared} rows of the lines compared, not all ${expected.size[1]}`);
 }
 
 // The mirror's <math> elements against the desktop's MathML, element by
