@@ -3,10 +3,12 @@
 #include "app/actions/window_actions.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
 #include "app/chain/chain_controller.h"
+#include "app/language/window_language.h"
 #include "app/share/share_scene.h"
 #include "app/toolkit/popupmenu.h"
 #include "app/window/varnok_form.h"
@@ -26,113 +28,113 @@ const std::vector<WindowAction>& WindowActions() {
     // act]. Keys of the numeric pad need no row of their own.
     static const std::vector<WindowAction> table = {
         // The keypad, key for key: each runs its button's click handler.
-        {"key-0", "「0」ボタン", {"0"}, [](F& f) { f.PressKeypad(f.Btn00); }, MenuPlace::None},
-        {"key-1", "「1」ボタン", {"1"}, [](F& f) { f.PressKeypad(f.Btn01); }, MenuPlace::None},
-        {"key-2", "「2」ボタン", {"2"}, [](F& f) { f.PressKeypad(f.Btn02); }, MenuPlace::None},
-        {"key-3", "「3」ボタン", {"3"}, [](F& f) { f.PressKeypad(f.Btn03); }, MenuPlace::None},
-        {"key-4", "「4」ボタン", {"4"}, [](F& f) { f.PressKeypad(f.Btn04); }, MenuPlace::None},
-        {"key-5", "「5」ボタン", {"5"}, [](F& f) { f.PressKeypad(f.Btn05); }, MenuPlace::None},
-        {"key-6", "「6」ボタン", {"6"}, [](F& f) { f.PressKeypad(f.Btn06); }, MenuPlace::None},
-        {"key-7", "「7」ボタン", {"7"}, [](F& f) { f.PressKeypad(f.Btn07); }, MenuPlace::None},
-        {"key-8", "「8」ボタン", {"8"}, [](F& f) { f.PressKeypad(f.Btn08); }, MenuPlace::None},
-        {"key-9", "「9」ボタン", {"9"}, [](F& f) { f.PressKeypad(f.Btn09); }, MenuPlace::None},
+        {"key-0", QT_TRANSLATE_NOOP("Actions", "「0」ボタン"), {"0"}, [](F& f) { f.PressKeypad(f.Btn00); }, MenuPlace::None},
+        {"key-1", QT_TRANSLATE_NOOP("Actions", "「1」ボタン"), {"1"}, [](F& f) { f.PressKeypad(f.Btn01); }, MenuPlace::None},
+        {"key-2", QT_TRANSLATE_NOOP("Actions", "「2」ボタン"), {"2"}, [](F& f) { f.PressKeypad(f.Btn02); }, MenuPlace::None},
+        {"key-3", QT_TRANSLATE_NOOP("Actions", "「3」ボタン"), {"3"}, [](F& f) { f.PressKeypad(f.Btn03); }, MenuPlace::None},
+        {"key-4", QT_TRANSLATE_NOOP("Actions", "「4」ボタン"), {"4"}, [](F& f) { f.PressKeypad(f.Btn04); }, MenuPlace::None},
+        {"key-5", QT_TRANSLATE_NOOP("Actions", "「5」ボタン"), {"5"}, [](F& f) { f.PressKeypad(f.Btn05); }, MenuPlace::None},
+        {"key-6", QT_TRANSLATE_NOOP("Actions", "「6」ボタン"), {"6"}, [](F& f) { f.PressKeypad(f.Btn06); }, MenuPlace::None},
+        {"key-7", QT_TRANSLATE_NOOP("Actions", "「7」ボタン"), {"7"}, [](F& f) { f.PressKeypad(f.Btn07); }, MenuPlace::None},
+        {"key-8", QT_TRANSLATE_NOOP("Actions", "「8」ボタン"), {"8"}, [](F& f) { f.PressKeypad(f.Btn08); }, MenuPlace::None},
+        {"key-9", QT_TRANSLATE_NOOP("Actions", "「9」ボタン"), {"9"}, [](F& f) { f.PressKeypad(f.Btn09); }, MenuPlace::None},
         {"key-minus",
-         "「-」ボタン",
+         QT_TRANSLATE_NOOP("Actions", "「-」ボタン"),
          {"-"},
          [](F& f) { f.PressKeypad(f.BtnMinus); },
          MenuPlace::None},
         {"key-waru",
-         "「／」ボタン",
+         QT_TRANSLATE_NOOP("Actions", "「／」ボタン"),
          {"/"},
          [](F& f) { f.PressKeypad(f.BtnWaru); },
          MenuPlace::None},
-        {"key-root", "「√」ボタン", {"R"}, [](F& f) { f.PressKeypad(f.BtnRoot); }, MenuPlace::None},
-        {"key-sin", "「Sin」ボタン", {"S"}, [](F& f) { f.PressKeypad(f.BtnSin); }, MenuPlace::None},
-        {"key-cos", "「Cos」ボタン", {"C"}, [](F& f) { f.PressKeypad(f.BtnCos); }, MenuPlace::None},
+        {"key-root", QT_TRANSLATE_NOOP("Actions", "「√」ボタン"), {"R"}, [](F& f) { f.PressKeypad(f.BtnRoot); }, MenuPlace::None},
+        {"key-sin", QT_TRANSLATE_NOOP("Actions", "「Sin」ボタン"), {"S"}, [](F& f) { f.PressKeypad(f.BtnSin); }, MenuPlace::None},
+        {"key-cos", QT_TRANSLATE_NOOP("Actions", "「Cos」ボタン"), {"C"}, [](F& f) { f.PressKeypad(f.BtnCos); }, MenuPlace::None},
         {"key-kettei",
-         "「決定」ボタン",
+         QT_TRANSLATE_NOOP("Actions", "「決定」ボタン"),
          {"Return", "Enter"},
          [](F& f) { f.PressKeypad(f.BtnKettei); },
          MenuPlace::None},
         {"key-clr",
-         "「CLR」ボタン",
+         QT_TRANSLATE_NOOP("Actions", "「CLR」ボタン"),
          {"Esc", "Del"},
          [](F& f) { f.PressKeypad(f.BtnCLR); },
          MenuPlace::None},
 
         // The entry beyond the keypad.
         {"take-back-key",
-         "1キー戻す",
+         QT_TRANSLATE_NOOP("Actions", "1キー戻す"),
          {"Backspace"},
          [](F& f) { f.TakeBackKey(); },
          MenuPlace::Entry,
          [](const F& f) { return f.CanTakeBackKey(); }},
         {"previous-target",
-         "前の入力対象",
+         QT_TRANSLATE_NOOP("Actions", "前の入力対象"),
          {"Left", "Up"},
          [](F& f) { f.StepTarget(-1); },
          MenuPlace::Entry},
         {"next-target",
-         "次の入力対象",
+         QT_TRANSLATE_NOOP("Actions", "次の入力対象"),
          {"Right", "Down"},
          [](F& f) { f.StepTarget(+1); },
          MenuPlace::Entry},
 
         {"undo",
-         "元に戻す",
+         QT_TRANSLATE_NOOP("Actions", "元に戻す"),
          {"Ctrl+Z"},
          [](F& f) { f.Undo(); },
          MenuPlace::History,
          [](const F& f) { return f.CanUndo(); }},
         {"redo",
-         "やり直し",
+         QT_TRANSLATE_NOOP("Actions", "やり直し"),
          {"Ctrl+Y", "Ctrl+Shift+Z"},
          [](F& f) { f.Redo(); },
          MenuPlace::History,
          [](const F& f) { return f.CanRedo(); }},
 
         {"open-lesson",
-         "授業ファイルを開く…",
+         QT_TRANSLATE_NOOP("Actions", "授業ファイルを開く…"),
          {"Ctrl+O"},
          [](F& f) { f.OpenLessonDialog(); },
          MenuPlace::Lesson},
         {"next-scene",
-         "次の場面",
+         QT_TRANSLATE_NOOP("Actions", "次の場面"),
          {"PgDown"},
          [](F& f) { f.NextScene(); },
          MenuPlace::Lesson,
          [](const F& f) { return f.HasLesson(); }},
         {"previous-scene",
-         "前の場面",
+         QT_TRANSLATE_NOOP("Actions", "前の場面"),
          {"PgUp"},
          [](F& f) { f.PreviousScene(); },
          MenuPlace::Lesson,
          [](const F& f) { return f.HasLesson(); }},
         {"first-scene",
-         "最初の場面",
+         QT_TRANSLATE_NOOP("Actions", "最初の場面"),
          {"Home"},
          [](F& f) { f.FirstScene(); },
          MenuPlace::Lesson,
          [](const F& f) { return f.HasLesson(); }},
         {"last-scene",
-         "最後の場面",
+         QT_TRANSLATE_NOOP("Actions", "最後の場面"),
          {"End"},
          [](F& f) { f.LastScene(); },
          MenuPlace::Lesson,
          [](const F& f) { return f.HasLesson(); }},
         {"save-lesson",
-         "1場面の授業ファイルとして保存…",
+         QT_TRANSLATE_NOOP("Actions", "1場面の授業ファイルとして保存…"),
          {"Ctrl+S"},
          [](F& f) { f.SaveLessonDialog(); },
          MenuPlace::Lesson},
         {"add-scene",
-         "授業ファイルに場面を追加",
+         QT_TRANSLATE_NOOP("Actions", "授業ファイルに場面を追加"),
          {"Ctrl+Shift+S"},
          [](F& f) { f.AddSceneToLesson(); },
          MenuPlace::Lesson,
          [](const F& f) { return f.CanAddScene(); }},
         {"share-scene",
-         "この場面を共有…",
+         QT_TRANSLATE_NOOP("Actions", "この場面を共有…"),
          {"Ctrl+L"},
          [](F& f) {
              QString whyNot;
@@ -145,7 +147,7 @@ const std::vector<WindowAction>& WindowActions() {
 
         // The points put down on the source view.
         {"clear-points",
-         "点をすべて消す",
+         QT_TRANSLATE_NOOP("Actions", "点をすべて消す"),
          {"Ctrl+Shift+X"},
          [](F& f) { f.Pointer->ClearPoints(); },
          MenuPlace::View,
@@ -153,19 +155,19 @@ const std::vector<WindowAction>& WindowActions() {
 
         // The zoom of the whole window, for a projector.
         {"zoom-in",
-         "拡大",
+         QT_TRANSLATE_NOOP("Actions", "拡大"),
          {"Ctrl++", "Ctrl+="},
          [](F& f) { f.ZoomIn(); },
          MenuPlace::View,
          [](const F& f) { return f.Zoom() < kZoomSteps.back(); }},
         {"zoom-out",
-         "縮小",
+         QT_TRANSLATE_NOOP("Actions", "縮小"),
          {"Ctrl+-"},
          [](F& f) { f.ZoomOut(); },
          MenuPlace::View,
          [](const F& f) { return f.Zoom() > kZoomSteps.front(); }},
         {"zoom-reset",
-         "等倍（100%）",
+         QT_TRANSLATE_NOOP("Actions", "等倍（100%）"),
          {"Ctrl+0"},
          [](F& f) { f.ZoomReset(); },
          MenuPlace::View,
@@ -173,47 +175,55 @@ const std::vector<WindowAction>& WindowActions() {
         // A chain of transformations: the committed matrix becomes a step
         // and the next one starts at the identity.
         {"continue-chain",
-         "この変換のあとに続ける",
+         QT_TRANSLATE_NOOP("Actions", "この変換のあとに続ける"),
          {"Ctrl+K"},
          [](F& f) { f.ChainPart->Continue(); },
          MenuPlace::View,
          [](const F& f) { return f.ChainPart->CanContinue(); }},
         {"stop-chain",
-         "続けるのをやめる",
+         QT_TRANSLATE_NOOP("Actions", "続けるのをやめる"),
          {"Ctrl+Shift+K"},
          [](F& f) { f.ChainPart->Stop(); },
          MenuPlace::View,
          [](const F& f) { return f.ChainPart->InUse(); }},
         // The transformation as motion, and pictures for worksheets.
-        {"working", "途中式…", {"T"}, [](F& f) { f.Working->Show(f.ShownZoom() / 100.0); },
+        {"working", QT_TRANSLATE_NOOP("Actions", "途中式…"), {"T"}, [](F& f) { f.Working->Show(f.ShownZoom() / 100.0); },
          MenuPlace::View},
-        {"play-motion", "動かして見せる", {"P"}, [](F& f) { f.PlayMotionClick(&f); },
+        {"play-motion", QT_TRANSLATE_NOOP("Actions", "動かして見せる"), {"P"}, [](F& f) { f.PlayMotionClick(&f); },
          MenuPlace::View},
-        {"play-motion-back", "逆向きに動かして見せる", {"Shift+P"},
+        {"play-motion-back", QT_TRANSLATE_NOOP("Actions", "逆向きに動かして見せる"), {"Shift+P"},
          [](F& f) { f.PlayMotionBackClick(&f); }, MenuPlace::View},
-        {"copy-picture", "図をコピー", {"Ctrl+C"}, [](F& f) { f.CopyPictureClick(); },
+        {"copy-picture", QT_TRANSLATE_NOOP("Actions", "図をコピー"), {"Ctrl+C"}, [](F& f) { f.CopyPictureClick(); },
          MenuPlace::Picture},
-        {"save-picture", "図を保存…", {"Ctrl+E"}, [](F& f) { f.SavePictureClick(false); },
+        {"save-picture", QT_TRANSLATE_NOOP("Actions", "図を保存…"), {"Ctrl+E"}, [](F& f) { f.SavePictureClick(false); },
          MenuPlace::Picture},
         {"save-transformed-picture",
-         "変換後だけ保存…",
+         QT_TRANSLATE_NOOP("Actions", "変換後だけ保存…"),
          {"Ctrl+Shift+E"},
          [](F& f) { f.SavePictureClick(true); },
          MenuPlace::Picture},
         // A worksheet on A4: the views for a black-and-white printer, the
         // matrix and the working chosen in the 途中式 window.
-        {"save-worksheet", "プリントを PDF で保存…", {"Ctrl+P"}, [](F& f) { f.Sheet->SaveDialog(&f); },
+        {"save-worksheet", QT_TRANSLATE_NOOP("Actions", "プリントを PDF で保存…"), {"Ctrl+P"}, [](F& f) { f.Sheet->SaveDialog(&f); },
          MenuPlace::Picture},
         {"print-worksheet",
-         "プリントを印刷…",
+         QT_TRANSLATE_NOOP("Actions", "プリントを印刷…"),
          {"Ctrl+Shift+P"},
          [](F& f) { f.Sheet->PrintDialog(&f); },
          MenuPlace::Picture,
          [](const F&) { return Worksheet::CanPrint(); }},
 
-        {"key-list", "キー一覧", {"F1"}, [](F& f) { f.ShowKeyList(); }, MenuPlace::Help},
+        {"key-list", QT_TRANSLATE_NOOP("Actions", "キー一覧"), {"F1"}, [](F& f) { f.ShowKeyList(); }, MenuPlace::Help},
+        // The other language, named in its own: "English" in the Japanese
+        // window, 「日本語」 in the English one. At once, the scene kept.
+        {"language", QT_TRANSLATE_NOOP("Actions", "English"), {"Ctrl+Shift+L"},
+         [](F& f) { f.Language->SwitchToOther(); }, MenuPlace::Help},
     };
     return table;
+}
+
+QString ActionCaption(const WindowAction& action) {
+    return QCoreApplication::translate("Actions", action.Caption);
 }
 
 QKeyCombination NormalizedChord(QKeyCombination chord) {
@@ -278,7 +288,7 @@ WindowActionHandler::WindowActionHandler(TVarnok_Form& form) : QObject(&form), f
             bool first = true;
             for (const WindowAction& a : WindowActions()) {
                 if (static_cast<int>(a.Menu) != place) continue;
-                items.push_back({QString::fromUtf8(a.Caption), KeyText(a),
+                items.push_back({ActionCaption(a), KeyText(a),
                                  [this, &a] { Trigger(a); }, !a.Enabled || a.Enabled(form_),
                                  first});
                 first = false;

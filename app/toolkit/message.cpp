@@ -1,4 +1,5 @@
 #include "app/toolkit/message.h"
+#include <QCoreApplication>
 
 #include <QMessageBox>
 #include <QPointer>
@@ -25,7 +26,7 @@ void ShowMessage(QWidget* parent, const QString& text) {
     // the window and the program goes on; it goes once closed.
     static QPointer<QMessageBox> earlier;
     if (earlier) earlier->close();
-    auto* shown = new QMessageBox(QMessageBox::Warning, QStringLiteral("一次変換"), text,
+    auto* shown = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("Window", "一次変換"), text,
                                   QMessageBox::Ok, parent);
     // What a message quotes comes from outside (a link, a lesson file, a
     // file's name): shown as the characters it is, never read as markup
@@ -36,7 +37,7 @@ void ShowMessage(QWidget* parent, const QString& text) {
     shown->open();
     earlier = shown;
 #else
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("一次変換"), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Window", "一次変換"), text, QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);  // as above: outside text is no markup
     box.exec();

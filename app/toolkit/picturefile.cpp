@@ -1,4 +1,5 @@
 #include "app/toolkit/picturefile.h"
+#include <QCoreApplication>
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ QString Save(const QString& path, const std::function<bool(QSaveFile&)>& write) 
     if (!write(file)) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return why.isEmpty() ? QStringLiteral("書き込みに失敗しました") : why;
+        return why.isEmpty() ? QCoreApplication::translate("Pictures", "書き込みに失敗しました") : why;
     }
     if (!file.commit()) return file.errorString();
     return {};

@@ -1,4 +1,5 @@
 #include "app/web/page_address.h"
+#include <QCoreApplication>
 
 #include <QByteArray>
 #include <QEvent>
@@ -100,7 +101,7 @@ public:
             case lesson::PageRequest::Kind::Plain:
                 return;
             case lesson::PageRequest::Kind::Refused:
-                Refuse(QStringLiteral("このページのアドレスは開けません。\n") + Utf8(request.error));
+                Refuse(QCoreApplication::translate("Page", "このページのアドレスは開けません。\n") + Utf8(request.error));
                 return;
             case lesson::PageRequest::Kind::Scene:
                 // As a link given to the desktop program: one step of undo.
@@ -116,26 +117,26 @@ public:
         if (request != request_) return;
         const QString name = lessonName_;
         if (status == 0) {
-            Refuse(QStringLiteral("授業ファイル「%1」を読み込めません。\nサーバーにつながらず、"
+            Refuse(QCoreApplication::translate("Page", "授業ファイル「%1」を読み込めません。\nサーバーにつながらず、"
                                   "この端末で前に開いたこともありません。")
                        .arg(name));
             return;
         }
         if (status != 200) {
-            Refuse(QStringLiteral("授業ファイル「%1」を読み込めません。\n%2")
-                       .arg(name, status == 404 ? QStringLiteral("ページと同じフォルダにありません（404）。")
-                                                : QStringLiteral("サーバーの答えは %1 でした。").arg(status)));
+            Refuse(QCoreApplication::translate("Page", "授業ファイル「%1」を読み込めません。\n%2")
+                       .arg(name, status == 404 ? QCoreApplication::translate("Page", "ページと同じフォルダにありません（404）。")
+                                                : QCoreApplication::translate("Page", "サーバーの答えは %1 でした。").arg(status)));
             return;
         }
         const lesson::ReadResult read =
             lesson::ReadLesson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (!read.lesson) {
-            Refuse(QStringLiteral("「%1」は授業ファイルとして開けません。\n%2").arg(name, Utf8(read.error)));
+            Refuse(QCoreApplication::translate("Page", "「%1」は授業ファイルとして開けません。\n%2").arg(name, Utf8(read.error)));
             return;
         }
         const int scenes = static_cast<int>(read.lesson->scenes.size());
         if (sceneNumber_ < 1 || sceneNumber_ > scenes) {
-            Refuse(QStringLiteral("授業ファイル「%1」に場面 %2 はありません（場面は 1 から %3 まで）。")
+            Refuse(QCoreApplication::translate("Page", "授業ファイル「%1」に場面 %2 はありません（場面は 1 から %3 まで）。")
                        .arg(name)
                        .arg(sceneNumber_)
                        .arg(scenes));
@@ -146,7 +147,7 @@ public:
         QString why;
         const QString path = KeepUploadedFile(name, bytes, &why);
         if (path.isEmpty()) {
-            Refuse(QStringLiteral("「%1」は授業ファイルとして開けません。\n%2").arg(name, why));
+            Refuse(QCoreApplication::translate("Page", "「%1」は授業ファイルとして開けません。\n%2").arg(name, why));
             return;
         }
         auto open = std::make_shared<OpenLesson>();

@@ -4,6 +4,7 @@
 // first and hands the name and the bytes here. They are kept as a file of the
 // program's memory file system and opened as a drop on the desktop window is.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -41,7 +42,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_dropped_file(char* name, int nameSiz
             const QString path = KeepUploadedFile(fileName, content, &why);
             if (path.isEmpty()) {
                 ShowMessage(host.window,
-                            QStringLiteral("「%1」は授業ファイルとして開けません。\n%2").arg(fileName, why));
+                            QCoreApplication::translate("Page", "「%1」は授業ファイルとして開けません。\n%2").arg(fileName, why));
                 return;
             }
             host.dropFiles(QStringList{path});
