@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>不変直線</source>
-        <translation>Invariant lines</translation>
+        <translation>Invariant</translation>
     </message>
     <message>
         <source>点&#x3000;</source>
@@ -291,7 +291,7 @@ T
     </message>
     <message>
         <source>曲線の方程式</source>
-        <translation>Equation</translation>
+        <translation>Formula</translation>
     </message>
     <message>
         <source>終&#x3000;了</source>
