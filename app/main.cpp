@@ -29,8 +29,14 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     guard.reset();
     Application.Initialize();
-    // Before the window is made: it is made in its language.
+    // Before the window is made: it is made in its language. In the page,
+    // "?lang=" of its address, else the choice kept; the browser's own
+    // languages are not asked (yet): Japanese unless chosen.
+#ifdef Q_OS_WASM
+    UseLanguage(StartLanguage(PageLanguageAsked(), QStringList()));
+#else
     UseLanguage(StartLanguage(line.lang));
+#endif
     Application.CreateForm(Varnok_Form);
     Varnok_Form->SetZoom(StartZoom(line.zoom));
 #ifdef ICHIJI_ROOM_SERVING

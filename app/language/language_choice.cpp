@@ -48,8 +48,12 @@ std::optional<Language> SavedLanguage() {
 
 void SaveLanguage(Language language) { Settings().setValue(kLanguageKey, LanguageCode(language)); }
 
-Language StartLanguage(std::string_view given) {
+Language StartLanguage(std::string_view given, const QStringList& ranked) {
     if (const std::optional<Language> l = LanguageNamed(given)) return *l;
     if (const std::optional<Language> l = SavedLanguage()) return *l;
-    return LanguageOfRanked(QLocale::system().uiLanguages());
+    return LanguageOfRanked(ranked);
+}
+
+Language StartLanguage(std::string_view given) {
+    return StartLanguage(given, QLocale::system().uiLanguages());
 }

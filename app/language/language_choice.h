@@ -23,6 +23,8 @@ algebra::Language LanguageOfRanked(const QStringList& ranked);
 std::optional<algebra::Language> SavedLanguage();
 void SaveLanguage(algebra::Language language);
 
-// The language to start in: `given` from the command line (empty: not given),
-// else the saved choice, else the system's languages.
+// The language to start in: `given` from the command line or the page's
+// address (empty: not given), else the saved choice, else the first of
+// Japanese and English in `ranked` (the system's languages, or the browser's).
+algebra::Language StartLanguage(std::string_view given, const QStringList& ranked);
 algebra::Language StartLanguage(std::string_view given);

@@ -31,6 +31,16 @@ namespace {
 // scheme, server and path up to the last "/", nothing of the query or the
 // fragment) into out, at most size bytes with the closing zero; returns the
 // length in bytes.
+// "?lang=" of the address into out, as ichiji_page_location.
+EM_JS(int, ichiji_page_language, (char* out, int size), {
+    let text = "";
+    try {
+        text = new URLSearchParams(window.location.search).get("lang") || "";
+    } catch (e) {}
+    stringToUTF8(text, out, size);
+    return lengthBytesUTF8(text);
+});
+
 EM_JS(int, ichiji_page_location, (int whole, char* out, int size), {
     const text = whole ? String(window.location.href) : new URL(".", window.location.href).href;
     stringToUTF8(text, out, size);
@@ -207,3 +217,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_page_lesson(int request, int status,
 }
 
 void OpenPageAddress(const PageHost& host) { PageAddressOpener::instance = new PageAddressOpener(host); }
+
+namespace {
+
+std::string PageLanguageText() {
+    std::string text(256, '\0');
+    const int length = ichiji_page_language(text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(text.size()) - 1)));
+    return text;
+}
+
+}  // namespace
+
+std::string PageLanguageAsked() {
+    const std::string asked = PageLanguageText();
+    // Only a language the program speaks: any other asks for nothing.
+    return asked == "ja" || asked == "en" ? asked : std::string();
+}

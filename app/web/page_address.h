@@ -6,6 +6,12 @@
 // asks for nothing changes nothing; one that cannot be opened gets a message
 // saying what is wrong, and the window stays as it was.
 
+#include <string>
+
 #include "app/web/page_host.h"
 
 void OpenPageAddress(const PageHost& host);
+
+// The language the address asks for ("?lang=en", "?lang=ja"; empty when
+// none), for the window's start (app/language/).
+std::string PageLanguageAsked();
