@@ -68,7 +68,7 @@ bool Japanese(const QString& text) {
 }
 
 class Languages : public LessonFixture<> {
-protected:
+  protected:
     void TearDown() override {
         UseLanguage(Language::Japanese);
         LessonFixture<>::TearDown();
@@ -83,8 +83,10 @@ protected:
         texts.emplace_back("title", f.windowTitle());
         int n = 0;
         for (const CaptionExtent& c : CaptionExtents(f))
-            texts.emplace_back("caption " + std::to_string(n++) + " " + c.kind.toStdString(), c.text);
-        for (const WindowAction& a : WindowActions()) texts.emplace_back(std::string("action ") + a.Id, ActionCaption(a));
+            texts.emplace_back("caption " + std::to_string(n++) + " " + c.kind.toStdString(),
+                               c.text);
+        for (const WindowAction& a : WindowActions())
+            texts.emplace_back(std::string("action ") + a.Id, ActionCaption(a));
         f.ShowKeyList();
         QTableWidget* table = f.KeyList->Table();
         texts.emplace_back("key list title", f.KeyList->windowTitle());
@@ -149,7 +151,8 @@ TEST_F(Languages, EveryTextOfTheEnglishWindowIsItsEnglish) {
     EXPECT_EQ(menu("key-kettei"), "“OK” button");
     EXPECT_EQ(menu("language"), "日本語");  // the way back, named in its own language
     for (const auto& [where, text] : Texts()) {
-        if (where == "action language" || where == "key list row " + std::to_string(WindowActions().size() - 1))
+        if (where == "action language" ||
+            where == "key list row " + std::to_string(WindowActions().size() - 1))
             continue;
         EXPECT_FALSE(Japanese(text)) << where << ": " << text.toStdString();
         EXPECT_FALSE(text.isEmpty()) << where;
@@ -190,7 +193,8 @@ TEST_F(Languages, TheSwitchWithALessonOpenKeepsTheSceneItsUndoAndTheLesson) {
     const QString japaneseTitle = f.windowTitle();
 
     // By the views' menu entry (its key), as the teacher switches.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(CurrentLanguage(), Language::English);
     WindowSeen now = SeeWindow(f);
     // The facts' text is the facts' own language; everything else is kept.

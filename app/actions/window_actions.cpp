@@ -9,12 +9,12 @@
 
 #include "app/chain/chain_controller.h"
 #include "app/language/window_language.h"
+#include "app/pointer/view_pointer.h"
 #include "app/share/share_scene.h"
 #include "app/toolkit/popupmenu.h"
 #include "app/window/varnok_form.h"
 #include "app/window/varnok_lesson.h"
 #include "app/working/working_part.h"
-#include "app/pointer/view_pointer.h"
 #include "app/zoom/zoom_steps.h"
 
 namespace {
@@ -28,16 +28,56 @@ const std::vector<WindowAction>& WindowActions() {
     // act]. Keys of the numeric pad need no row of their own.
     static const std::vector<WindowAction> table = {
         // The keypad, key for key: each runs its button's click handler.
-        {"key-0", QT_TRANSLATE_NOOP("Actions", "「0」ボタン"), {"0"}, [](F& f) { f.PressKeypad(f.Btn00); }, MenuPlace::None},
-        {"key-1", QT_TRANSLATE_NOOP("Actions", "「1」ボタン"), {"1"}, [](F& f) { f.PressKeypad(f.Btn01); }, MenuPlace::None},
-        {"key-2", QT_TRANSLATE_NOOP("Actions", "「2」ボタン"), {"2"}, [](F& f) { f.PressKeypad(f.Btn02); }, MenuPlace::None},
-        {"key-3", QT_TRANSLATE_NOOP("Actions", "「3」ボタン"), {"3"}, [](F& f) { f.PressKeypad(f.Btn03); }, MenuPlace::None},
-        {"key-4", QT_TRANSLATE_NOOP("Actions", "「4」ボタン"), {"4"}, [](F& f) { f.PressKeypad(f.Btn04); }, MenuPlace::None},
-        {"key-5", QT_TRANSLATE_NOOP("Actions", "「5」ボタン"), {"5"}, [](F& f) { f.PressKeypad(f.Btn05); }, MenuPlace::None},
-        {"key-6", QT_TRANSLATE_NOOP("Actions", "「6」ボタン"), {"6"}, [](F& f) { f.PressKeypad(f.Btn06); }, MenuPlace::None},
-        {"key-7", QT_TRANSLATE_NOOP("Actions", "「7」ボタン"), {"7"}, [](F& f) { f.PressKeypad(f.Btn07); }, MenuPlace::None},
-        {"key-8", QT_TRANSLATE_NOOP("Actions", "「8」ボタン"), {"8"}, [](F& f) { f.PressKeypad(f.Btn08); }, MenuPlace::None},
-        {"key-9", QT_TRANSLATE_NOOP("Actions", "「9」ボタン"), {"9"}, [](F& f) { f.PressKeypad(f.Btn09); }, MenuPlace::None},
+        {"key-0",
+         QT_TRANSLATE_NOOP("Actions", "「0」ボタン"),
+         {"0"},
+         [](F& f) { f.PressKeypad(f.Btn00); },
+         MenuPlace::None},
+        {"key-1",
+         QT_TRANSLATE_NOOP("Actions", "「1」ボタン"),
+         {"1"},
+         [](F& f) { f.PressKeypad(f.Btn01); },
+         MenuPlace::None},
+        {"key-2",
+         QT_TRANSLATE_NOOP("Actions", "「2」ボタン"),
+         {"2"},
+         [](F& f) { f.PressKeypad(f.Btn02); },
+         MenuPlace::None},
+        {"key-3",
+         QT_TRANSLATE_NOOP("Actions", "「3」ボタン"),
+         {"3"},
+         [](F& f) { f.PressKeypad(f.Btn03); },
+         MenuPlace::None},
+        {"key-4",
+         QT_TRANSLATE_NOOP("Actions", "「4」ボタン"),
+         {"4"},
+         [](F& f) { f.PressKeypad(f.Btn04); },
+         MenuPlace::None},
+        {"key-5",
+         QT_TRANSLATE_NOOP("Actions", "「5」ボタン"),
+         {"5"},
+         [](F& f) { f.PressKeypad(f.Btn05); },
+         MenuPlace::None},
+        {"key-6",
+         QT_TRANSLATE_NOOP("Actions", "「6」ボタン"),
+         {"6"},
+         [](F& f) { f.PressKeypad(f.Btn06); },
+         MenuPlace::None},
+        {"key-7",
+         QT_TRANSLATE_NOOP("Actions", "「7」ボタン"),
+         {"7"},
+         [](F& f) { f.PressKeypad(f.Btn07); },
+         MenuPlace::None},
+        {"key-8",
+         QT_TRANSLATE_NOOP("Actions", "「8」ボタン"),
+         {"8"},
+         [](F& f) { f.PressKeypad(f.Btn08); },
+         MenuPlace::None},
+        {"key-9",
+         QT_TRANSLATE_NOOP("Actions", "「9」ボタン"),
+         {"9"},
+         [](F& f) { f.PressKeypad(f.Btn09); },
+         MenuPlace::None},
         {"key-minus",
          QT_TRANSLATE_NOOP("Actions", "「-」ボタン"),
          {"-"},
@@ -48,9 +88,21 @@ const std::vector<WindowAction>& WindowActions() {
          {"/"},
          [](F& f) { f.PressKeypad(f.BtnWaru); },
          MenuPlace::None},
-        {"key-root", QT_TRANSLATE_NOOP("Actions", "「√」ボタン"), {"R"}, [](F& f) { f.PressKeypad(f.BtnRoot); }, MenuPlace::None},
-        {"key-sin", QT_TRANSLATE_NOOP("Actions", "「Sin」ボタン"), {"S"}, [](F& f) { f.PressKeypad(f.BtnSin); }, MenuPlace::None},
-        {"key-cos", QT_TRANSLATE_NOOP("Actions", "「Cos」ボタン"), {"C"}, [](F& f) { f.PressKeypad(f.BtnCos); }, MenuPlace::None},
+        {"key-root",
+         QT_TRANSLATE_NOOP("Actions", "「√」ボタン"),
+         {"R"},
+         [](F& f) { f.PressKeypad(f.BtnRoot); },
+         MenuPlace::None},
+        {"key-sin",
+         QT_TRANSLATE_NOOP("Actions", "「Sin」ボタン"),
+         {"S"},
+         [](F& f) { f.PressKeypad(f.BtnSin); },
+         MenuPlace::None},
+        {"key-cos",
+         QT_TRANSLATE_NOOP("Actions", "「Cos」ボタン"),
+         {"C"},
+         [](F& f) { f.PressKeypad(f.BtnCos); },
+         MenuPlace::None},
         {"key-kettei",
          QT_TRANSLATE_NOOP("Actions", "「決定」ボタン"),
          {"Return", "Enter"},
@@ -187,15 +239,30 @@ const std::vector<WindowAction>& WindowActions() {
          MenuPlace::View,
          [](const F& f) { return f.ChainPart->InUse(); }},
         // The transformation as motion, and pictures for worksheets.
-        {"working", QT_TRANSLATE_NOOP("Actions", "途中式…"), {"T"}, [](F& f) { f.Working->Show(f.ShownZoom() / 100.0); },
+        {"working",
+         QT_TRANSLATE_NOOP("Actions", "途中式…"),
+         {"T"},
+         [](F& f) { f.Working->Show(f.ShownZoom() / 100.0); },
          MenuPlace::View},
-        {"play-motion", QT_TRANSLATE_NOOP("Actions", "動かして見せる"), {"P"}, [](F& f) { f.PlayMotionClick(&f); },
+        {"play-motion",
+         QT_TRANSLATE_NOOP("Actions", "動かして見せる"),
+         {"P"},
+         [](F& f) { f.PlayMotionClick(&f); },
          MenuPlace::View},
-        {"play-motion-back", QT_TRANSLATE_NOOP("Actions", "逆向きに動かして見せる"), {"Shift+P"},
-         [](F& f) { f.PlayMotionBackClick(&f); }, MenuPlace::View},
-        {"copy-picture", QT_TRANSLATE_NOOP("Actions", "図をコピー"), {"Ctrl+C"}, [](F& f) { f.CopyPictureClick(); },
+        {"play-motion-back",
+         QT_TRANSLATE_NOOP("Actions", "逆向きに動かして見せる"),
+         {"Shift+P"},
+         [](F& f) { f.PlayMotionBackClick(&f); },
+         MenuPlace::View},
+        {"copy-picture",
+         QT_TRANSLATE_NOOP("Actions", "図をコピー"),
+         {"Ctrl+C"},
+         [](F& f) { f.CopyPictureClick(); },
          MenuPlace::Picture},
-        {"save-picture", QT_TRANSLATE_NOOP("Actions", "図を保存…"), {"Ctrl+E"}, [](F& f) { f.SavePictureClick(false); },
+        {"save-picture",
+         QT_TRANSLATE_NOOP("Actions", "図を保存…"),
+         {"Ctrl+E"},
+         [](F& f) { f.SavePictureClick(false); },
          MenuPlace::Picture},
         {"save-transformed-picture",
          QT_TRANSLATE_NOOP("Actions", "変換後だけ保存…"),
@@ -204,7 +271,10 @@ const std::vector<WindowAction>& WindowActions() {
          MenuPlace::Picture},
         // A worksheet on A4: the views for a black-and-white printer, the
         // matrix and the working chosen in the 途中式 window.
-        {"save-worksheet", QT_TRANSLATE_NOOP("Actions", "プリントを PDF で保存…"), {"Ctrl+P"}, [](F& f) { f.Sheet->SaveDialog(&f); },
+        {"save-worksheet",
+         QT_TRANSLATE_NOOP("Actions", "プリントを PDF で保存…"),
+         {"Ctrl+P"},
+         [](F& f) { f.Sheet->SaveDialog(&f); },
          MenuPlace::Picture},
         {"print-worksheet",
          QT_TRANSLATE_NOOP("Actions", "プリントを印刷…"),
@@ -213,11 +283,18 @@ const std::vector<WindowAction>& WindowActions() {
          MenuPlace::Picture,
          [](const F&) { return Worksheet::CanPrint(); }},
 
-        {"key-list", QT_TRANSLATE_NOOP("Actions", "キー一覧"), {"F1"}, [](F& f) { f.ShowKeyList(); }, MenuPlace::Help},
+        {"key-list",
+         QT_TRANSLATE_NOOP("Actions", "キー一覧"),
+         {"F1"},
+         [](F& f) { f.ShowKeyList(); },
+         MenuPlace::Help},
         // The other language, named in its own: "English" in the Japanese
         // window, 「日本語」 in the English one. At once, the scene kept.
-        {"language", QT_TRANSLATE_NOOP("Actions", "English"), {"Ctrl+Shift+L"},
-         [](F& f) { f.Language->SwitchToOther(); }, MenuPlace::Help},
+        {"language",
+         QT_TRANSLATE_NOOP("Actions", "English"),
+         {"Ctrl+Shift+L"},
+         [](F& f) { f.Language->SwitchToOther(); },
+         MenuPlace::Help},
     };
     return table;
 }
@@ -288,9 +365,8 @@ WindowActionHandler::WindowActionHandler(TVarnok_Form& form) : QObject(&form), f
             bool first = true;
             for (const WindowAction& a : WindowActions()) {
                 if (static_cast<int>(a.Menu) != place) continue;
-                items.push_back({ActionCaption(a), KeyText(a),
-                                 [this, &a] { Trigger(a); }, !a.Enabled || a.Enabled(form_),
-                                 first});
+                items.push_back({ActionCaption(a), KeyText(a), [this, &a] { Trigger(a); },
+                                 !a.Enabled || a.Enabled(form_), first});
                 first = false;
             }
         }

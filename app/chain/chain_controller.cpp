@@ -1,6 +1,6 @@
 #include "app/chain/chain_controller.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "app/toolkit/label.h"
@@ -63,9 +63,10 @@ void ChainController::ShowCaptions() {
     sourceCaption_->SetText(QCoreApplication::translate("Chain", "変換元：%1 で移したあと")
                                 .arg(q(shown))
                                 .toStdString());
-    transformedCaption_->SetText(QCoreApplication::translate("Chain", "変換後：%1 で移したあと（%2 を入力）")
-                                     .arg(q(chain.ProductName()), q(chain.CurrentName()))
-                                     .toStdString());
+    transformedCaption_->SetText(
+        QCoreApplication::translate("Chain", "変換後：%1 で移したあと（%2 を入力）")
+            .arg(q(chain.ProductName()), q(chain.CurrentName()))
+            .toStdString());
     sourceCaption_->show();
     transformedCaption_->show();
 }

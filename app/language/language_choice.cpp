@@ -10,8 +10,8 @@ namespace {
 QSettings Settings() {
     // As the zoom's: the native format, so that the suites can move the
     // settings to a folder of their own.
-    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("ichiji-henkan"),
-                     QStringLiteral("ichiji-henkan"));
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope,
+                     QStringLiteral("ichiji-henkan"), QStringLiteral("ichiji-henkan"));
 }
 
 const QString kLanguageKey = QStringLiteral("view/language");

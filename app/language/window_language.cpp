@@ -36,7 +36,8 @@ void UseLanguage(Language language) {
     const bool english = language == Language::English;
     // The built-in files (app/CMakeLists.txt): the program's English, and
     // Qt's Japanese (Qt's own sources are English).
-    Replace(ProgramTranslator(), english ? QStringLiteral(":/translations/ichiji_en.qm") : QString());
+    Replace(ProgramTranslator(),
+            english ? QStringLiteral(":/translations/ichiji_en.qm") : QString());
     Replace(QtTranslator(), english ? QString() : QStringLiteral(":/translations/qtbase_ja.qm"));
 }
 

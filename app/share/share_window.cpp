@@ -1,12 +1,10 @@
 #include "app/share/share_window.h"
-#include <QCoreApplication>
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSpinBox>
-#include <QUrl>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,6 +12,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -67,7 +67,8 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
         serve_ = new QPushButton(QCoreApplication::translate("Share", "この PC から配る"), this);
         serve_->setAccessibleName(QCoreApplication::translate("Share", "この PC から配る"));
         serveAddress_ = new QComboBox(this);
-        serveAddress_->setAccessibleName(QCoreApplication::translate("Share", "この PC のアドレス"));
+        serveAddress_->setAccessibleName(
+            QCoreApplication::translate("Share", "この PC のアドレス"));
         auto* portLabel = new QLabel(QCoreApplication::translate("Share", "ポート"), this);
         port_ = new QSpinBox(this);
         port_->setRange(0, 65535);
@@ -91,7 +92,8 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
         // As the note above: read by its text.
         serveNote_->setAccessibleDescription(QCoreApplication::translate("Share", "配信のようす"));
         layout->addWidget(serveNote_);
-        withLesson_ = new QCheckBox(QCoreApplication::translate("Share", "授業ファイルも配る"), this);
+        withLesson_ =
+            new QCheckBox(QCoreApplication::translate("Share", "授業ファイルも配る"), this);
         withLesson_->setAccessibleName(QCoreApplication::translate("Share", "授業ファイルも配る"));
         layout->addWidget(withLesson_);
         connect(serve_, &QPushButton::clicked, this, [this] { StartServing(); });
@@ -142,7 +144,8 @@ void ShareWindow::TakeAddress() {
     if (!problem.isEmpty()) {
         // What is kept stays; the field shows what was typed, to be mended.
         Refresh();
-        note_->setText(QCoreApplication::translate("Share", "このアドレスは使えません: ") + problem);
+        note_->setText(QCoreApplication::translate("Share", "このアドレスは使えません: ") +
+                       problem);
         return;
     }
     address_->setText(given);
@@ -158,7 +161,9 @@ void ShareWindow::ListAddresses() {
     serveAddress_->clear();
     for (const serve::InterfaceAddress& a : room_->RoomAddresses()) {
         const QString address = QString::fromStdString(a.address);
-        serveAddress_->addItem(QCoreApplication::translate("Share", "%1（%2）").arg(address, QString::fromStdString(a.name)), address);
+        serveAddress_->addItem(QCoreApplication::translate("Share", "%1（%2）")
+                                   .arg(address, QString::fromStdString(a.name)),
+                               address);
     }
     const int again = serveAddress_->findData(kept);
     if (again >= 0) serveAddress_->setCurrentIndex(again);
@@ -167,7 +172,9 @@ void ShareWindow::ListAddresses() {
 void ShareWindow::StartServing() {
     ListAddresses();
     if (serveAddress_->count() == 0) {
-        serveNote_->setText(QCoreApplication::translate("Share", "この PC に教室のネットワークのアドレス（192.168.… や 10.… など）が見つかりません。"
+        serveNote_->setText(QCoreApplication::translate(
+            "Share",
+            "この PC に教室のネットワークのアドレス（192.168.… や 10.… など）が見つかりません。"
             "LAN ケーブルか Wi-Fi で教室のネットワークにつないでから、もう一度押してください。"));
         return;
     }
@@ -198,8 +205,11 @@ void ShareWindow::ShowServing() {
             port_->setValue(room_->Port());
         }
         serveNote_->setText(
-            QCoreApplication::translate("Share", "配信中: アドレス %1、ポート %2（http://%1:%2/）。生徒のタブレットをこの PC と同じネットワークに"
-                           "つないでください。「停止」かプログラムの終了で止まります。")
+            QCoreApplication::translate(
+                "Share",
+                "配信中: アドレス %1、ポート %2（http://%1:%2/）。生徒のタブレットをこの PC "
+                "と同じネットワークに"
+                "つないでください。「停止」かプログラムの終了で止まります。")
                 .arg(room_->Address())
                 .arg(room_->Port()));
     }
@@ -212,10 +222,12 @@ void ShareWindow::SetLesson(const QString& path, int sceneNumber) {
     if (!room_) return;
     lessonName_ = room_->SetLesson(path);
     withLesson_->setVisible(!path.isEmpty());
-    withLesson_->setText(path.isEmpty() ? QCoreApplication::translate("Share", "授業ファイルも配る")
-                                        : QCoreApplication::translate("Share", "授業ファイル「%1」も配る（%2 番目の場面から）")
-                                              .arg(QFileInfo(path).fileName())
-                                              .arg(sceneNumber));
+    withLesson_->setText(
+        path.isEmpty()
+            ? QCoreApplication::translate("Share", "授業ファイルも配る")
+            : QCoreApplication::translate("Share", "授業ファイル「%1」も配る（%2 番目の場面から）")
+                  .arg(QFileInfo(path).fileName())
+                  .arg(sceneNumber));
 }
 
 std::optional<QString> ShareWindow::LessonLink(const QString& pageAddress) const {
@@ -253,21 +265,32 @@ void ShareWindow::Refresh() {
                                         : makeLink_ && !address.isEmpty() ? makeLink_(address, &whyNot)
                                                                           : std::nullopt;
     if (address.isEmpty()) {
-        note_->setText(QCoreApplication::translate("Share", "ページのアドレスがまだありません。学校のサーバーでこのプログラムのページを開いたときの"
+        note_->setText(QCoreApplication::translate(
+            "Share",
+            "ページのアドレスがまだありません。学校のサーバーでこのプログラムのページを開いたときの"
             "アドレスを「ページのアドレス」に入れて「設定」を押すと、リンクと QR コードが出ます。"
             "学校のサーバーがなければ、「この PC から配る」でこの PC からページを配れます。"));
     } else if (!link) {
-        note_->setText(QCoreApplication::translate("Share", "この場面はリンクにできません: ") + whyNot);
+        note_->setText(QCoreApplication::translate("Share", "この場面はリンクにできません: ") +
+                       whyNot);
     } else {
         // At the screen's own pixels: each module a whole number of them.
         const qreal ratio = devicePixelRatioF();
         const int minimum = static_cast<int>(std::ceil(kMinimumCodePixels * zoom_ / 100.0 * ratio));
         code_ = MakeQrPicture(link->toUtf8(), minimum);
         if (code_.image.isNull()) {
-            note_->setText(QCoreApplication::translate("Share", "リンクが長すぎて QR コードにできません。"));
+            note_->setText(
+                QCoreApplication::translate("Share", "リンクが長すぎて QR コードにできません。"));
         } else {
-            note_->setText(lessonLink ? QCoreApplication::translate("Share", "生徒はこの QR コードを読み取るか、リンクを開くと、この授業ファイルのこの場面から始められます。")
-                                      : QCoreApplication::translate("Share", "生徒はこの QR コードを読み取るか、リンクを開くと、この場面から始められます。"));
+            note_->setText(
+                lessonLink ? QCoreApplication::translate("Share",
+                                                         "生徒はこの QR "
+                                                         "コードを読み取るか、リンクを開くと、この"
+                                                         "授業ファイルのこの場面から始められます。")
+                           : QCoreApplication::translate(
+                                 "Share",
+                                 "生徒はこの QR "
+                                 "コードを読み取るか、リンクを開くと、この場面から始められます。"));
             link_->setText(*link);
             link_->setCursorPosition(0);
             QPixmap pixmap = QPixmap::fromImage(code_.image);

@@ -1,6 +1,6 @@
 #include "app/toolkit/filedialog.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -65,7 +65,8 @@ void OpenFileThen(QWidget* parent, const QString& caption, const QString& filter
             QString why;
             const QString path = KeepUploadedFile(name, content, &why);
             if (path.isEmpty()) {
-                ShowMessage(parent, QCoreApplication::translate("Files", "「%1」を開けません。\n%2").arg(name, why));
+                ShowMessage(parent, QCoreApplication::translate("Files", "「%1」を開けません。\n%2")
+                                        .arg(name, why));
                 return;
             }
             open(path);

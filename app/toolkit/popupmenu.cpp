@@ -1,7 +1,7 @@
 #include "app/toolkit/popupmenu.h"
-#include <QCoreApplication>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 void TPopupMenu::AttachTo(QWidget* control, Builder build) {

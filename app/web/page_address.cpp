@@ -1,7 +1,9 @@
 #include "app/web/page_address.h"
-#include <QCoreApplication>
+
+#include <emscripten.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QObject>
@@ -10,17 +12,15 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstdlib>
-#include <emscripten.h>
 #include <memory>
 #include <string>
 
-#include "app/window/scene_link_opening.h"
 #include "app/toolkit/event.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
 #include "app/toolkit/paintbox.h"
 #include "app/web/page_host.h"
-#include "app/window/varnok_lesson.h"
+#include "app/window/scene_link_opening.h"
 #include "app/window/varnok_lesson.h"
 #include "lesson/lesson.h"
 #include "lesson/scene_link.h"
@@ -36,7 +36,8 @@ EM_JS(int, ichiji_page_language, (char* out, int size), {
     let text = "";
     try {
         text = new URLSearchParams(window.location.search).get("lang") || "";
-    } catch (e) {}
+    } catch (e) {
+    }
     stringToUTF8(text, out, size);
     return lengthBytesUTF8(text);
 });
@@ -111,7 +112,8 @@ public:
             case lesson::PageRequest::Kind::Plain:
                 return;
             case lesson::PageRequest::Kind::Refused:
-                Refuse(QCoreApplication::translate("Page", "このページのアドレスは開けません。\n") + Utf8(request.error));
+                Refuse(QCoreApplication::translate("Page", "このページのアドレスは開けません。\n") +
+                       Utf8(request.error));
                 return;
             case lesson::PageRequest::Kind::Scene:
                 // As a link given to the desktop program: one step of undo.
@@ -127,29 +129,38 @@ public:
         if (request != request_) return;
         const QString name = lessonName_;
         if (status == 0) {
-            Refuse(QCoreApplication::translate("Page", "授業ファイル「%1」を読み込めません。\nサーバーにつながらず、"
-                                  "この端末で前に開いたこともありません。")
+            Refuse(QCoreApplication::translate(
+                       "Page",
+                       "授業ファイル「%1」を読み込めません。\nサーバーにつながらず、"
+                       "この端末で前に開いたこともありません。")
                        .arg(name));
             return;
         }
         if (status != 200) {
             Refuse(QCoreApplication::translate("Page", "授業ファイル「%1」を読み込めません。\n%2")
-                       .arg(name, status == 404 ? QCoreApplication::translate("Page", "ページと同じフォルダにありません（404）。")
-                                                : QCoreApplication::translate("Page", "サーバーの答えは %1 でした。").arg(status)));
+                       .arg(name, status == 404
+                                      ? QCoreApplication::translate(
+                                            "Page", "ページと同じフォルダにありません（404）。")
+                                      : QCoreApplication::translate("Page",
+                                                                    "サーバーの答えは %1 でした。")
+                                            .arg(status)));
             return;
         }
         const lesson::ReadResult read =
             lesson::ReadLesson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (!read.lesson) {
-            Refuse(QCoreApplication::translate("Page", "「%1」は授業ファイルとして開けません。\n%2").arg(name, Utf8(read.error)));
+            Refuse(QCoreApplication::translate("Page", "「%1」は授業ファイルとして開けません。\n%2")
+                       .arg(name, Utf8(read.error)));
             return;
         }
         const int scenes = static_cast<int>(read.lesson->scenes.size());
         if (sceneNumber_ < 1 || sceneNumber_ > scenes) {
-            Refuse(QCoreApplication::translate("Page", "授業ファイル「%1」に場面 %2 はありません（場面は 1 から %3 まで）。")
-                       .arg(name)
-                       .arg(sceneNumber_)
-                       .arg(scenes));
+            Refuse(
+                QCoreApplication::translate(
+                    "Page", "授業ファイル「%1」に場面 %2 はありません（場面は 1 から %3 まで）。")
+                    .arg(name)
+                    .arg(sceneNumber_)
+                    .arg(scenes));
             return;
         }
         // A copy in the program's own files, so that scenes added later
@@ -157,7 +168,8 @@ public:
         QString why;
         const QString path = KeepUploadedFile(name, bytes, &why);
         if (path.isEmpty()) {
-            Refuse(QCoreApplication::translate("Page", "「%1」は授業ファイルとして開けません。\n%2").arg(name, why));
+            Refuse(QCoreApplication::translate("Page", "「%1」は授業ファイルとして開けません。\n%2")
+                       .arg(name, why));
             return;
         }
         auto open = std::make_shared<OpenLesson>();

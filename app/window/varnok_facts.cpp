@@ -1,22 +1,22 @@
 // The transformation's facts beside the layout: the facts line in the strip
 // under the three groups, the details window, and the check box that draws
 // the invariant lines on both views.
-#include <cmath>
 #include <QCoreApplication>
+#include <cmath>
 
-#include "app/working/working_part.h"
-#include "app/zoom/zoomed_layout.h"
+#include "algebra/chain_facts.h"
+#include "algebra/point_images.h"
+#include "algebra/transform_facts.h"
+#include "app/chain/chain_controller.h"
+#include "app/pointer/view_pointer.h"
 #include "app/toolkit/button.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/textwindow.h"
 #include "app/window/varnok_form.h"
-#include "algebra/chain_facts.h"
-#include "algebra/transform_facts.h"
-#include "app/chain/chain_controller.h"
-#include "algebra/point_images.h"
-#include "app/pointer/view_pointer.h"
+#include "app/working/working_part.h"
+#include "app/zoom/zoomed_layout.h"
 
 namespace {
 

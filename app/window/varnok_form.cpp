@@ -1,15 +1,16 @@
 #include "app/window/varnok_form.h"
+
 #include <QCoreApplication>
 
-#include "app/chain/chain_controller.h"
-#include "app/toolkit/checkbox.h"
-#include "app/toolkit/font.h"
-#include "app/window/scene_link_opening.h"
-#include "app/window/varnok_lesson.h"
-#include "app/pointer/view_pointer.h"
 #include "app/actions/key_list_window.h"
 #include "app/actions/window_actions.h"
+#include "app/chain/chain_controller.h"
+#include "app/pointer/view_pointer.h"
+#include "app/toolkit/checkbox.h"
+#include "app/toolkit/font.h"
 #include "app/toolkit/textwindow.h"
+#include "app/window/scene_link_opening.h"
+#include "app/window/varnok_lesson.h"
 #include "app/working/working_part.h"
 
 TVarnok_Form* Varnok_Form = nullptr;

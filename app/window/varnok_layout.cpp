@@ -1,4 +1,5 @@
 // The 57 controls of the main window, created from one table.
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -6,16 +7,14 @@
 #include <variant>
 #include <vector>
 
-#include <QCoreApplication>
-
-#include "app/zoom/zoomed_layout.h"
+#include "app/chain/chain_controller.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/font.h"
 #include "app/toolkit/groupbox.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/speedbutton.h"
-#include "app/chain/chain_controller.h"
 #include "app/window/varnok_form.h"
+#include "app/zoom/zoomed_layout.h"
 
 namespace {
 

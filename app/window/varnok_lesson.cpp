@@ -1,19 +1,19 @@
 // Lesson files in the window: open (dialog, drop, command line), apply a
 // scene as the keypad would, step through the scenes, save and add scenes.
 #include "app/window/varnok_lesson.h"
-#include <QCoreApplication>
-#include "app/window/scene_link_opening.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
 
+#include "app/pointer/view_pointer.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
+#include "app/window/scene_link_opening.h"
 #include "app/window/varnok_form.h"
-#include "app/pointer/view_pointer.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ bool TVarnok_Form::OpenLessonFile(const QString& path, bool deferMessages) {
     const QString name = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString& why) {
         const QString text =
-            QCoreApplication::translate("Lesson", "「%1」は授業ファイルとして開けません。\n%2").arg(name, why);
+            QCoreApplication::translate("Lesson", "「%1」は授業ファイルとして開けません。\n%2")
+                .arg(name, why);
         // At start-up the window is still being shown: the box comes once it is up.
         if (deferMessages) {
             QTimer::singleShot(0, this, [this, text] { ShowMessage(this, text); });
@@ -57,11 +58,13 @@ bool TVarnok_Form::OpenLessonFile(const QString& path, bool deferMessages) {
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(QCoreApplication::translate("Lesson", "読み込めません: ") + file.errorString());
+        return refuse(QCoreApplication::translate("Lesson", "読み込めません: ") +
+                      file.errorString());
     // One byte more than allowed is enough to know it is too big.
     const QByteArray bytes = file.read(static_cast<qint64>(lesson::kMaxBytes) + 1);
     if (file.error() != QFileDevice::NoError)
-        return refuse(QCoreApplication::translate("Lesson", "読み込めません: ") + file.errorString());
+        return refuse(QCoreApplication::translate("Lesson", "読み込めません: ") +
+                      file.errorString());
     const lesson::ReadResult read = lesson::ReadLesson(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!read.lesson) return refuse(Utf8(read.error));
@@ -156,7 +159,8 @@ void TVarnok_Form::SaveLessonDialog() {
         ShowMessage(this, why);
         return;
     }
-    QString path = SaveFileDialog(this, QCoreApplication::translate("Lesson", "授業ファイルとして保存"), LessonFilter());
+    QString path = SaveFileDialog(
+        this, QCoreApplication::translate("Lesson", "授業ファイルとして保存"), LessonFilter());
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".ichiji"), Qt::CaseInsensitive))
         path += QStringLiteral(".ichiji");

@@ -1,4 +1,5 @@
 #include "app/working/working_part.h"
+
 #include <QCoreApplication>
 
 #include "app/window/board_host.h"
@@ -57,7 +58,10 @@ std::vector<math::Node> WorkingPart::LinesOf(WorkingKind kind) const {
             const Working product = ProductWorking(b.Chain.Texts(matrix));
             if (product.steps.empty())
                 return {math::Text(product.title),
-                        math::Text(QCoreApplication::translate("Working", "この変換のあとに続けると、行列の積の途中式がここに出ます。").toStdString())};
+                        math::Text(QCoreApplication::translate(
+                                       "Working",
+                                       "この変換のあとに続けると、行列の積の途中式がここに出ます。")
+                                       .toStdString())};
             return WorkingLines(product);
         }
         case WorkingKind::DeterminantInverse:

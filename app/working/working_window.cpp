@@ -1,12 +1,12 @@
 #include "app/working/working_window.h"
-#include <QCoreApplication>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QPointer>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -100,11 +100,16 @@ QAccessibleInterface* LinesViewFactory(const QString& className, QObject* object
 
 QString WorkingKindName(WorkingKind kind) {
     switch (kind) {
-        case WorkingKind::PointImage: return QCoreApplication::translate("Working", "点の像");
-        case WorkingKind::MatrixProduct: return QCoreApplication::translate("Working", "行列の積");
-        case WorkingKind::DeterminantInverse: return QCoreApplication::translate("Working", "行列式と逆行列");
-        case WorkingKind::CurveImage: return QCoreApplication::translate("Working", "曲線の像");
-        case WorkingKind::Eigen: return QCoreApplication::translate("Working", "固有値と不変直線");
+        case WorkingKind::PointImage:
+            return QCoreApplication::translate("Working", "点の像");
+        case WorkingKind::MatrixProduct:
+            return QCoreApplication::translate("Working", "行列の積");
+        case WorkingKind::DeterminantInverse:
+            return QCoreApplication::translate("Working", "行列式と逆行列");
+        case WorkingKind::CurveImage:
+            return QCoreApplication::translate("Working", "曲線の像");
+        case WorkingKind::Eigen:
+            return QCoreApplication::translate("Working", "固有値と不変直線");
     }
     return {};
 }
