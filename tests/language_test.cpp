@@ -222,4 +222,26 @@ TEST_F(Languages, TheSwitchWithALessonOpenKeepsTheSceneItsUndoAndTheLesson) {
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
+TEST_F(Languages, ALessonsTitleAndCaptionsAreShownInTheWindowsLanguageOrTheOneGiven) {
+    TVarnok_Form& f = *form;
+    const QString path = WriteFile(QStringLiteral("two.ichiji"), QByteArray(R"({"version":3,
+      "title":{"ja":"回転","en":"Rotations"},
+      "scenes":[
+        {"caption":{"ja":"30°の回転","en":"By 30°"},"curve":["1","0","0","0"],"matrix":["1","0","0","1"],"figures":{}},
+        {"caption":{"en":"By 60°"},"curve":["1","0","0","0"],"matrix":["1","0","0","1"],"figures":{}},
+        {"caption":"逆向き","curve":["1","0","0","0"],"matrix":["1","0","0","1"],"figures":{}}]})"));
+    ASSERT_TRUE(f.OpenLessonFile(path)) << messages.join('\n').toStdString();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("一次変換 — 回転 (1/3) 30°の回転"));
+    f.Language->Switch(Language::English);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Linear Transformations — Rotations (1/3) By 30°"));
+    f.NextScene();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Linear Transformations — Rotations (2/3) By 60°"));
+    f.NextScene();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Linear Transformations — Rotations (3/3) 逆向き"));
+    f.Language->Switch(Language::Japanese);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("一次変換 — 回転 (3/3) 逆向き"));
+    f.PreviousScene();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("一次変換 — 回転 (2/3) By 60°"));
+}
+
 }  // namespace

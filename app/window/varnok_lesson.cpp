@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include "app/language/window_language.h"
 #include "app/pointer/view_pointer.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
@@ -29,9 +30,10 @@ QString LessonTitle(const OpenLesson* open, int scene) {
     QString title = QCoreApplication::translate("Lesson", "一次変換");
     if (!open) return title;
     const lesson::Lesson& doc = open->Doc;
-    title += QStringLiteral(" — ") + Utf8(doc.title) +
+    const algebra::Language language = CurrentLanguage();
+    title += QStringLiteral(" — ") + Utf8(doc.TitleIn(language)) +
              QStringLiteral(" (%1/%2)").arg(scene + 1).arg(doc.scenes.size());
-    const std::string& caption = doc.scenes[static_cast<std::size_t>(scene)].caption;
+    const std::string& caption = doc.scenes[static_cast<std::size_t>(scene)].CaptionIn(language);
     if (!caption.empty()) title += QStringLiteral(" ") + Utf8(caption);
     return title;
 }
