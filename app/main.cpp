@@ -30,10 +30,10 @@ int main(int argc, char** argv) {
     guard.reset();
     Application.Initialize();
     // Before the window is made: it is made in its language. In the page,
-    // "?lang=" of its address, else the choice kept; the browser's own
-    // languages are not asked (yet): Japanese unless chosen.
+    // "?lang=" of its address, else the choice kept, else the browser's
+    // languages.
 #ifdef Q_OS_WASM
-    UseLanguage(StartLanguage(PageLanguageAsked(), QStringList()));
+    UseLanguage(StartLanguage(PageLanguageAsked(), BrowserLanguages()));
 #else
     UseLanguage(StartLanguage(line.lang));
 #endif

@@ -27,21 +27,23 @@
 
 namespace {
 
-// The page's address (whole == 1) or the folder it lies in (whole == 0:
-// scheme, server and path up to the last "/", nothing of the query or the
-// fragment) into out, at most size bytes with the closing zero; returns the
-// length in bytes.
-// "?lang=" of the address into out, as ichiji_page_location.
-EM_JS(int, ichiji_page_language, (char* out, int size), {
+// "?lang=" of the address (which == 0) or navigator.languages joined with
+// "," (which == 1) into out, as ichiji_page_location.
+EM_JS(int, ichiji_page_language, (int which, char* out, int size), {
     let text = "";
     try {
-        text = new URLSearchParams(window.location.search).get("lang") || "";
+        text = which ? (navigator.languages || [navigator.language || ""]).join(",")
+                     : new URLSearchParams(window.location.search).get("lang") || "";
     } catch (e) {
     }
     stringToUTF8(text, out, size);
     return lengthBytesUTF8(text);
 });
 
+// The page's address (whole == 1) or the folder it lies in (whole == 0:
+// scheme, server and path up to the last "/", nothing of the query or the
+// fragment) into out, at most size bytes with the closing zero; returns the
+// length in bytes.
 EM_JS(int, ichiji_page_location, (int whole, char* out, int size), {
     const text = whole ? String(window.location.href) : new URL(".", window.location.href).href;
     stringToUTF8(text, out, size);
@@ -232,9 +234,9 @@ void OpenPageAddress(const PageHost& host) { PageAddressOpener::instance = new P
 
 namespace {
 
-std::string PageLanguageText() {
+std::string PageLanguageText(int which) {
     std::string text(256, '\0');
-    const int length = ichiji_page_language(text.data(), static_cast<int>(text.size()));
+    const int length = ichiji_page_language(which, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(text.size()) - 1)));
     return text;
 }
@@ -242,7 +244,11 @@ std::string PageLanguageText() {
 }  // namespace
 
 std::string PageLanguageAsked() {
-    const std::string asked = PageLanguageText();
+    const std::string asked = PageLanguageText(0);
     // Only a language the program speaks: any other asks for nothing.
     return asked == "ja" || asked == "en" ? asked : std::string();
+}
+
+QStringList BrowserLanguages() {
+    return QString::fromStdString(PageLanguageText(1)).split(u',', Qt::SkipEmptyParts);
 }

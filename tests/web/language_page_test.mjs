@@ -1,7 +1,9 @@
 // The page's language: "?lang=en" gives the English window, its copy for
 // screen readers named in English (and nothing of it in Japanese but the
-// keypad's own signs), and its title; no "?lang=" and "?lang=" of a language
-// the program does not speak give the Japanese window as before.
+// keypad's own signs); without "?lang=" (or with one of a language the
+// program does not speak) the browser's languages choose: the first of
+// Japanese and English they list, Japanese when neither; "?lang=" comes
+// before them.
 //
 //   node language_page_test.mjs <web folder> [SCREENSHOT.png]
 import { launchChromium, serveFolder } from './chromium_tools.mjs';
@@ -14,8 +16,8 @@ const browser = await launchChromium();
 const japanese = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u;
 
 // The names of the window's copy: each control's label or text.
-async function open(query) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+async function open(query, locale = 'ja-JP') {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale });
   const page = await context.newPage();
   await page.goto(url + query);
   await page.waitForFunction(() => document.querySelector('#ichiji-mirror button'), null, { timeout: 60000 });
@@ -37,11 +39,21 @@ for (const name of english.names)
 if (shot) await english.page.screenshot({ path: shot });
 await english.context.close();
 
-for (const query of ['', '?lang=fr']) {
-  const shown = await open(query);
-  for (const name of ['終　了', '条件入力ボタン', '決定', '行列の成分'])
-    check(shown.names.includes(name), `«${query}»: the copy has no «${name}»`);
-  check(!shown.names.includes('Quit'), `«${query}»: the copy is in English`);
+const japaneseNames = ['終　了', '条件入力ボタン', '決定', '行列の成分'];
+const cases = [
+  ['', 'ja-JP', 'ja'], ['?lang=fr', 'ja-JP', 'ja'], ['', 'fr-FR', 'ja'],
+  ['', 'en-GB', 'en'], ['?lang=fr', 'en-US', 'en'], ['?lang=ja', 'en-US', 'ja'],
+];
+for (const [query, locale, expected] of cases) {
+  const shown = await open(query, locale);
+  const what = `«${query}» in a ${locale} browser`;
+  if (expected === 'ja') {
+    for (const name of japaneseNames) check(shown.names.includes(name), `${what}: the copy has no «${name}»`);
+    check(!shown.names.includes('Quit'), `${what}: the copy is in English`);
+  } else {
+    check(shown.names.includes('Quit'), `${what}: the copy is not in English`);
+    check(!shown.names.includes('終　了'), `${what}: the copy is in Japanese`);
+  }
   await shown.context.close();
 }
 
@@ -51,4 +63,4 @@ if (failures.length) {
   for (const f of failures) console.log('web: FAILED: ' + f);
   process.exit(1);
 }
-console.log('web: the page speaks English with ?lang=en, Japanese without it');
+console.log('web: the page speaks English with ?lang=en or an English browser, Japanese otherwise');
