@@ -3,6 +3,8 @@
 #include <iostream>
 #include <optional>
 
+#include "app/language/language_choice.h"
+#include "app/language/window_language.h"
 #include "app/start/command_line.h"
 #ifdef ICHIJI_ROOM_SERVING
 #include "app/serve/web_folder.h"
@@ -27,6 +29,14 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     guard.reset();
     Application.Initialize();
+    // Before the window is made: it is made in its language. In the page,
+    // "?lang=" of its address, else the choice kept, else the browser's
+    // languages.
+#ifdef Q_OS_WASM
+    UseLanguage(StartLanguage(PageLanguageAsked(), BrowserLanguages()));
+#else
+    UseLanguage(StartLanguage(line.lang));
+#endif
     Application.CreateForm(Varnok_Form);
     Varnok_Form->SetZoom(StartZoom(line.zoom));
 #ifdef ICHIJI_ROOM_SERVING

@@ -53,7 +53,7 @@ public:
         version_ = version->get<int>();
         Lesson out;
         const json* title = Member(doc, "title", "ファイル全体");
-        if (!title || !String(*title, "\"title\"", kMaxTitle, &out.title)) return std::nullopt;
+        if (!title || !Words(*title, "\"title\"", &out.title, &out.titleEn)) return std::nullopt;
         const json* scenes = Member(doc, "scenes", "ファイル全体");
         if (!scenes) return std::nullopt;
         if (!scenes->is_array()) return Fail("\"scenes\"", "場面の並び [ ] ではありません");
@@ -99,6 +99,29 @@ private:
             return nullptr;
         }
         return &*it;
+    }
+
+    // A title or a caption: a string, or from version 3 an object of the
+    // two languages, {"ja": "…", "en": "…"}, one of them at least. `text`
+    // gets the Japanese (the English where it is given alone), `english`
+    // the English or nothing.
+    bool Words(const json& v, const std::string& place, std::string* text, std::string* english) {
+        english->clear();
+        if (!v.is_object()) return String(v, place, kMaxTitle, text);
+        if (version_ < 3) {
+            Fail(place, "版 3 から書ける形です（\"version\": 3 にしてください）");
+            return false;
+        }
+        if (!OnlyKeys(v, {"ja", "en"}, place)) return false;
+        const auto ja = v.find("ja"), en = v.find("en");
+        if (ja == v.end() && en == v.end()) {
+            Fail(place, "\"ja\" か \"en\" のどちらかを書いてください");
+            return false;
+        }
+        if (en != v.end() && !String(*en, place + " の \"en\"", kMaxTitle, english)) return false;
+        if (ja != v.end() && !String(*ja, place + " の \"ja\"", kMaxTitle, text)) return false;
+        if (ja == v.end() || text->empty()) *text = *english;
+        return true;
     }
 
     bool String(const json& v, const std::string& place, std::size_t maxChars, std::string* out) {
@@ -227,7 +250,7 @@ private:
         for (const char* key : {"chain", "points", "invariant"})
             if (!Version2Field(v, key, place)) return false;
         if (const auto it = v.find("caption"); it != v.end())
-            if (!String(*it, place + " の \"caption\"", kMaxTitle, &out->caption)) return false;
+            if (!Words(*it, place + " の \"caption\"", &out->caption, &out->captionEn)) return false;
         if (!Texts(v, "curve", place, false, &out->curve)) return false;
         if (!Chain(v, place, out)) return false;
         if (!Texts(v, "matrix", place, true, &out->matrix)) return false;
@@ -320,6 +343,36 @@ ReadResult ReadLesson(std::string_view bytes) {
     return {std::move(lesson), {}};
 }
 
+namespace {
+
+// A title or a caption as the file holds it: the string alone when no English
+// is given, else the two languages (the English alone when it is the only).
+template <class Json>
+Json WordsJson(const std::string& text, const std::string& english) {
+    if (english.empty()) return Json(text);
+    Json words = Json::object();
+    if (text != english) words["ja"] = text;
+    words["en"] = english;
+    return words;
+}
+
+}  // namespace
+
+const std::string& Scene::CaptionIn(algebra::Language language) const {
+    return language == algebra::Language::English && !captionEn.empty() ? captionEn : caption;
+}
+
+const std::string& Lesson::TitleIn(algebra::Language language) const {
+    return language == algebra::Language::English && !titleEn.empty() ? titleEn : title;
+}
+
+bool Lesson::NeedsVersion3() const {
+    if (!titleEn.empty()) return true;
+    for (const Scene& s : scenes)
+        if (!s.captionEn.empty()) return true;
+    return false;
+}
+
 std::string WriteLesson(const Lesson& lesson) {
     // Keys in the order a person reads them: the version first.
     using ordered = nlohmann::ordered_json;
@@ -329,7 +382,7 @@ std::string WriteLesson(const Lesson& lesson) {
     bool version2 = false;
     for (const Scene& s : lesson.scenes) {
         ordered scene = ordered::object();
-        if (!s.caption.empty()) scene["caption"] = s.caption;
+        if (!s.caption.empty()) scene["caption"] = WordsJson<ordered>(s.caption, s.captionEn);
         scene["curve"] = s.curve;
         if (!s.chain.empty()) scene["chain"] = s.chain;
         scene["matrix"] = s.matrix;
@@ -342,8 +395,8 @@ std::string WriteLesson(const Lesson& lesson) {
         scenes.push_back(std::move(scene));
     }
     ordered doc = ordered::object();
-    doc["version"] = version2 ? 2 : 1;
-    doc["title"] = lesson.title;
+    doc["version"] = lesson.NeedsVersion3() ? 3 : version2 ? 2 : 1;
+    doc["title"] = WordsJson<ordered>(lesson.title, lesson.titleEn);
     doc["scenes"] = std::move(scenes);
     // Replacement on invalid UTF-8 keeps the writer from throwing; texts
     // that came through the reader or the keypad are always valid.

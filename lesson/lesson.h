@@ -12,11 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "algebra/language.h"
+
 namespace lesson {
 
 // The newest version read and written. A lesson whose scenes hold nothing
 // beyond the texts and boxes is written as version 1, which earlier builds read.
-inline constexpr int kVersion = 2;
+inline constexpr int kVersion = 3;
 inline constexpr std::size_t kMaxBytes = 1024 * 1024;
 inline constexpr std::size_t kMaxScenes = 1000;
 // Keys of one text: more than any number the keypad is meant for, few
@@ -29,6 +31,9 @@ inline constexpr std::size_t kMaxChain = 2;
 
 struct Scene {
     std::string caption;                // may be empty
+    // From version 3 the caption may be given in English as well (or in
+    // English alone: then `caption` holds it too); empty when not.
+    std::string captionEn;
     std::array<std::string, 4> curve;   // a, b, c, d of y = ax^3 + bx^2 + cx + d
     std::array<std::string, 4> matrix;  // row by row
     // Triangle, square, cat, curve.
@@ -46,10 +51,19 @@ struct Scene {
     bool operator==(const Scene&) const = default;
     // Whether the scene holds anything that only version 2 can say.
     bool NeedsVersion2() const { return !points.empty() || !chain.empty() || invariant; }
+    // The caption to show in a language: its own where given, else the other.
+    const std::string& CaptionIn(algebra::Language language) const;
 };
 
 struct Lesson {
     std::string title;
+    // From version 3 the title may be given in English as well (or in
+    // English alone: then `title` holds it too); empty when not.
+    std::string titleEn;
+    // The title to show in a language: its own where given, else the other.
+    const std::string& TitleIn(algebra::Language language) const;
+    // Whether a title or a caption is given in English: version 3.
+    bool NeedsVersion3() const;
     std::vector<Scene> scenes;
     bool operator==(const Lesson&) const = default;
 };

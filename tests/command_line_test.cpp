@@ -127,4 +127,31 @@ TEST(CommandLine, LinksAreToldFromLessonFilesAndNotTakenWithOne) {
     EXPECT_NE(help.find("#v=1&k="), std::string::npos) << help;
 }
 
+TEST(CommandLine, LanguageIsJapaneseOrEnglishAndNothingElse) {
+    const struct {
+        std::vector<std::string> args;
+        const char* lang;
+        const char* error;
+    } cases[] = {
+        {{}, "", ""},
+        {{"--lang", "en"}, "en", ""},
+        {{"--lang=ja", "a.ichiji"}, "ja", ""},
+        {{"--lang", "fr"}, "", "--lang: \"fr\" is not ja or en"},
+        {{"--lang", "EN"}, "", "is not ja or en"},
+        {{"--lang="}, "", "is not ja or en"},
+        {{"--lang"}, "", "--lang needs a value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.back());
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.lang, c.lang);
+        if (*c.error) {
+            EXPECT_NE(line.error.find(c.error), std::string::npos) << line.error;
+        } else {
+            EXPECT_EQ(line.error, "");
+        }
+    }
+    EXPECT_NE(HelpText().find("  --lang ja|en "), std::string::npos) << HelpText();
+}
+
 }  // namespace

@@ -57,7 +57,7 @@ TEST(LessonRead, EveryFaultIsRefusedWithItsPlace) {
         {"trailing_garbage", File(Scene()) + "x", "1行"},
         {"not_an_object", "[1,2]", "ファイル全体"},
         {"no_version", R"({"title":"t","scenes":[]})", "\"version\""},
-        {"unknown_version", File(Scene(), R"("version":3,"title":"t")"), "版 3"},
+        {"unknown_version", File(Scene(), R"("version":4,"title":"t")"), "版 4"},
         {"version_zero", File(Scene(), R"("version":0,"title":"t")"), "版 0"},
         {"version_as_text", File(Scene(), R"("version":"1","title":"t")"), "\"version\""},
         {"title_not_text", File(Scene(), R"("version":1,"title":5)"), "\"title\""},
@@ -316,6 +316,79 @@ TEST(LessonWriteVersion2, TheVersionWrittenIsTheLeastThatHoldsTheScenes) {
         const auto r = ReadLesson(text);
         ASSERT_TRUE(r.lesson) << r.error << "\n" << text;
         EXPECT_EQ(*r.lesson, l);
+    }
+}
+
+// Version 3: a title and a caption may be given in Japanese and English; the
+// window shows the one of its language, the other where only one is given.
+std::string Captioned(const std::string& caption) {
+    return R"({"caption":)" + caption +
+           R"(,"curve":["1","0","0","0"],"matrix":["1","0","0","1"],"figures":{}})";
+}
+
+TEST(LessonReadVersion3, TitleAndCaptionInEitherLanguageOrBoth) {
+    using algebra::Language;
+    const struct {
+        const char* name;
+        std::string title, caption;
+        const char *titleJa, *titleEn, *captionJa, *captionEn;
+    } cases[] = {
+        {"both", R"({"ja":"回転","en":"Rotations"})", R"({"ja":"30°の回転","en":"By 30°"})", "回転",
+         "Rotations", "30°の回転", "By 30°"},
+        {"japanese alone", R"({"ja":"回転"})", R"("30°の回転")", "回転", "回転", "30°の回転",
+         "30°の回転"},
+        {"english alone", R"({"en":"Rotations"})", R"({"en":"By 30°"})", "Rotations", "Rotations",
+         "By 30°", "By 30°"},
+        {"an empty japanese gives way", R"({"ja":"","en":"Rotations"})", R"("")", "Rotations",
+         "Rotations", "", ""},
+        {"strings as before", R"("回転")", R"("30°の回転")", "回転", "回転", "30°の回転", "30°の回転"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = ReadLesson(File(Captioned(c.caption), R"("version":3,"title":)" + c.title));
+        ASSERT_TRUE(r.lesson) << r.error;
+        const lesson::Lesson& l = *r.lesson;
+        EXPECT_EQ(l.TitleIn(Language::Japanese), c.titleJa);
+        EXPECT_EQ(l.TitleIn(Language::English), c.titleEn);
+        EXPECT_EQ(l.scenes[0].CaptionIn(Language::Japanese), c.captionJa);
+        EXPECT_EQ(l.scenes[0].CaptionIn(Language::English), c.captionEn);
+        // Written and read back the same; the words need version 3 only
+        // where English is given.
+        const std::string text = lesson::WriteLesson(l);
+        const auto back = ReadLesson(text);
+        ASSERT_TRUE(back.lesson) << back.error << "\n" << text;
+        EXPECT_EQ(*back.lesson, l);
+        const int version = l.NeedsVersion3() ? 3 : 1;
+        EXPECT_EQ(text.rfind("{\n  \"version\": " + std::to_string(version) + ",", 0), 0u) << text;
+    }
+}
+
+TEST(LessonReadVersion3, EveryFaultOfTheWordsIsRefusedWithItsPlace) {
+    const std::string longText = "\"" + std::string(201, 'a') + "\"";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* place;
+    } cases[] = {
+        {"object title in version 2", File(Captioned(R"("c")"), R"("version":2,"title":{"en":"t"})"),
+         "\"title\": 版 3 から"},
+        {"object caption in version 1", File(Captioned(R"({"ja":"c"})")), "場面 1 の \"caption\": 版 3 から"},
+        {"neither language", File(Captioned(R"("c")"), R"("version":3,"title":{})"), "\"ja\" か \"en\""},
+        {"another language", File(Captioned(R"({"ja":"c","fr":"c"})"), R"("version":3,"title":"t")"),
+         "\"fr\""},
+        {"english not text", File(Captioned(R"({"en":3})"), R"("version":3,"title":"t")"),
+         "場面 1 の \"caption\" の \"en\""},
+        {"japanese not text", File(Captioned(R"("c")"), R"("version":3,"title":{"ja":[],"en":"t"})"),
+         "\"title\" の \"ja\""},
+        {"english too long",
+         File(Captioned(R"("c")"), R"("version":3,"title":{"ja":"t","en":)" + longText + "}"),
+         "\"title\" の \"en\": 長すぎます"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = ReadLesson(c.bytes);
+        EXPECT_FALSE(r.lesson);
+        EXPECT_NE(r.error.find(c.place), std::string::npos) << r.error;
     }
 }
 

@@ -12,7 +12,10 @@ class KeyListWindow final : public QDialog {
 public:
     KeyListWindow(QWidget* parent, const std::vector<WindowAction>& actions);
     QTableWidget* Table() const { return table_; }
+    // The title, the headings and every row again, in the language spoken now.
+    void ApplyCaptions();
 
 private:
+    const std::vector<WindowAction>& actions_;
     QTableWidget* table_;
 };

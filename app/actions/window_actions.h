@@ -16,7 +16,9 @@ enum class MenuPlace { None, Entry, History, Named, Lesson, View, Picture, Help 
 
 struct WindowAction {
     const char* Id;       // stable name, for tests and notes
-    const char* Caption;  // as the menu and the key list show it
+    // In Japanese, marked for translation (context "Actions"); the menu and
+    // the key list show it through ActionCaption.
+    const char* Caption;
     // Portable key texts, one chord each ("Ctrl+Z", "PgDown", "/"). A key of
     // the numeric pad counts as the same key of the main block.
     std::vector<const char*> Keys;
@@ -29,6 +31,8 @@ struct WindowAction {
 // Every action of the window, in the order of the menu and the key list.
 const std::vector<WindowAction>& WindowActions();
 
+// An action's caption in the language spoken now.
+QString ActionCaption(const WindowAction& action);
 // A chord as the table stores it: the numeric-pad flag dropped.
 QKeyCombination NormalizedChord(QKeyCombination chord);
 // The chords of one key text of the table.

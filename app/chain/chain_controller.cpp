@@ -1,5 +1,6 @@
 #include "app/chain/chain_controller.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "app/toolkit/label.h"
@@ -58,9 +59,14 @@ void ChainController::ShowCaptions() {
         Place(zoom_);
     }
     const std::string shown = chain.EarlierName();
-    sourceCaption_->SetText("変換元：" + shown + " で移したあと");
-    transformedCaption_->SetText("変換後：" + chain.ProductName() + " で移したあと（" +
-                                 chain.CurrentName() + " を入力）");
+    auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    sourceCaption_->SetText(QCoreApplication::translate("Chain", "変換元：%1 で移したあと")
+                                .arg(q(shown))
+                                .toStdString());
+    transformedCaption_->SetText(
+        QCoreApplication::translate("Chain", "変換後：%1 で移したあと（%2 を入力）")
+            .arg(q(chain.ProductName()), q(chain.CurrentName()))
+            .toStdString());
     sourceCaption_->show();
     transformedCaption_->show();
 }

@@ -46,29 +46,42 @@ bool PageTakesLessonName(const QString& name) {
 QString RoomServer::Start(const QString& folder, const QString& address, int port) {
     Stop();
     if (folder.isEmpty())
-        return QStringLiteral("このプログラムのページのフォルダが見つかりません。インストールし直すか、"
-                              "--web-folder でフォルダを指定してください。");
+        return QCoreApplication::translate(
+            "Serving",
+            "このプログラムのページのフォルダが見つかりません。インストールし直すか、"
+            "--web-folder でフォルダを指定してください。");
     serve::Site site;
     site.folder = PathOf(folder);
     site.lessonName = lessonName_.toStdString();
     site.lessonFile = PathOf(lessonPath_);
     const serve::StartResult r = server_->Start(site, address.toStdString(), port);
     if (!r.started) {
-        const QString shown = port == 0 ? QStringLiteral("（自動）") : QString::number(port);
+        const QString shown =
+            port == 0 ? QCoreApplication::translate("Serving", "（自動）") : QString::number(port);
         switch (r.problem) {
         case serve::BindProblem::InUse:
-            return QStringLiteral("ポート %1 はほかのプログラムが使っています。ほかのポートを選ぶか、「自動」にしてください。")
+            return QCoreApplication::translate("Serving",
+                                               "ポート %1 "
+                                               "はほかのプログラムが使っています。ほかのポートを選"
+                                               "ぶか、「自動」にしてください。")
                 .arg(shown);
         case serve::BindProblem::NotPermitted:
-            return QStringLiteral("ポート %1 を開くことをこの PC が許しませんでした（ファイアウォールやセキュリティの設定、"
-                                  "または 1024 より小さいポート）。ほかのポートを選んでください。")
+            return QCoreApplication::translate(
+                       "Serving",
+                       "ポート %1 を開くことをこの PC "
+                       "が許しませんでした（ファイアウォールやセキュリティの設定、"
+                       "または 1024 より小さいポート）。ほかのポートを選んでください。")
                 .arg(shown);
         case serve::BindProblem::NoSuchAddress:
-            return QStringLiteral("アドレス %1 はいまこの PC のものではありません（ネットワークが変わったかもしれません）。"
-                                  "アドレスを選び直してください。")
+            return QCoreApplication::translate(
+                       "Serving",
+                       "アドレス %1 はいまこの PC "
+                       "のものではありません（ネットワークが変わったかもしれません）。"
+                       "アドレスを選び直してください。")
                 .arg(address);
         default:
-            return QStringLiteral("配信を始められませんでした（%1）。").arg(QString::fromStdString(r.detail));
+            return QCoreApplication::translate("Serving", "配信を始められませんでした（%1）。")
+                .arg(QString::fromStdString(r.detail));
         }
     }
     address_ = address;

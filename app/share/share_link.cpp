@@ -1,5 +1,6 @@
 #include "app/share/share_link.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QUrl>
 
@@ -25,18 +26,26 @@ void SavePageAddress(const QString& address) {
 }
 
 QString PageAddressProblem(const QString& address) {
-    if (address.isEmpty()) return QStringLiteral("アドレスが空です");
+    if (address.isEmpty()) return QCoreApplication::translate("Share", "アドレスが空です");
     if (address.size() > kMaxPageAddress)
-        return QStringLiteral("アドレスが長すぎます（%1 文字まで）").arg(kMaxPageAddress);
+        return QCoreApplication::translate("Share", "アドレスが長すぎます（%1 文字まで）")
+            .arg(kMaxPageAddress);
     for (const QChar c : address)
         if (c.isSpace() || c.unicode() < 0x21 || c.unicode() > 0x7e)
-            return QStringLiteral("空白や全角の文字は使えません（ブラウザのアドレス欄からコピーしてください）");
+            return QCoreApplication::translate(
+                "Share",
+                "空白や全角の文字は使えません（ブラウザのアドレス欄からコピーしてください）");
     if (address.contains(u'?') || address.contains(u'#'))
-        return QStringLiteral("「?」や「#」のついたアドレスは使えません（ページそのもののアドレスにしてください）");
+        return QCoreApplication::translate(
+            "Share",
+            "「?」や「#」のついたアドレスは使えません（ページそのもののアドレスにしてください）");
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme();
     if (!url.isValid() || (scheme != u"https" && scheme != u"http") || url.host().isEmpty())
-        return QStringLiteral("https:// か http:// で始まるサーバーのアドレスではありません");
-    if (!url.userInfo().isEmpty()) return QStringLiteral("利用者名やパスワードの入ったアドレスは使えません");
+        return QCoreApplication::translate(
+            "Share", "https:// か http:// で始まるサーバーのアドレスではありません");
+    if (!url.userInfo().isEmpty())
+        return QCoreApplication::translate("Share",
+                                           "利用者名やパスワードの入ったアドレスは使えません");
     return {};
 }

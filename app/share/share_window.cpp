@@ -3,9 +3,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSpinBox>
-#include <QUrl>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,6 +12,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -28,10 +29,10 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
       zoom_(zoom),
       note_(new QLabel(this)),
       link_(new QLineEdit(this)),
-      copy_(new QPushButton(QStringLiteral("リンクをコピー"), this)),
+      copy_(new QPushButton(QCoreApplication::translate("Share", "リンクをコピー"), this)),
       codeLabel_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("この場面を共有"));
-    setAccessibleName(QStringLiteral("この場面を共有"));
+    setWindowTitle(QCoreApplication::translate("Share", "この場面を共有"));
+    setAccessibleName(QCoreApplication::translate("Share", "この場面を共有"));
     setModal(false);
     // Room for an address and a link to be read.
     setMinimumWidth(520 * zoom / 100);
@@ -41,16 +42,16 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
     note_->setTextFormat(Qt::PlainText);
     // No fixed name: a label without one is read by its text, and a screen
     // reader hears of each new text; what it is comes as the description.
-    note_->setAccessibleDescription(QStringLiteral("お知らせ"));
+    note_->setAccessibleDescription(QCoreApplication::translate("Share", "お知らせ"));
     layout->addWidget(note_);
     if (!fixedAddress_) {
         auto* row = new QHBoxLayout;
-        auto* label = new QLabel(QStringLiteral("ページのアドレス"), this);
+        auto* label = new QLabel(QCoreApplication::translate("Share", "ページのアドレス"), this);
         address_ = new QLineEdit(SavedPageAddress(), this);
-        address_->setAccessibleName(QStringLiteral("ページのアドレス"));
+        address_->setAccessibleName(QCoreApplication::translate("Share", "ページのアドレス"));
         address_->setPlaceholderText(QStringLiteral("https://…/index.html"));
         label->setBuddy(address_);
-        setAddress_ = new QPushButton(QStringLiteral("設定"), this);
+        setAddress_ = new QPushButton(QCoreApplication::translate("Share", "設定"), this);
         row->addWidget(label);
         row->addWidget(address_, 1);
         row->addWidget(setAddress_);
@@ -63,20 +64,21 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
         // button and its 「停止」. (The page in the browser has no sockets.)
         room_ = new RoomServer(this);
         auto* serveRow = new QHBoxLayout;
-        serve_ = new QPushButton(QStringLiteral("この PC から配る"), this);
-        serve_->setAccessibleName(QStringLiteral("この PC から配る"));
+        serve_ = new QPushButton(QCoreApplication::translate("Share", "この PC から配る"), this);
+        serve_->setAccessibleName(QCoreApplication::translate("Share", "この PC から配る"));
         serveAddress_ = new QComboBox(this);
-        serveAddress_->setAccessibleName(QStringLiteral("この PC のアドレス"));
-        auto* portLabel = new QLabel(QStringLiteral("ポート"), this);
+        serveAddress_->setAccessibleName(
+            QCoreApplication::translate("Share", "この PC のアドレス"));
+        auto* portLabel = new QLabel(QCoreApplication::translate("Share", "ポート"), this);
         port_ = new QSpinBox(this);
         port_->setRange(0, 65535);
         // 0: a free port the system picks.
-        port_->setSpecialValueText(QStringLiteral("自動"));
+        port_->setSpecialValueText(QCoreApplication::translate("Share", "自動"));
         port_->setValue(0);
-        port_->setAccessibleName(QStringLiteral("ポート"));
+        port_->setAccessibleName(QCoreApplication::translate("Share", "ポート"));
         portLabel->setBuddy(port_);
-        stop_ = new QPushButton(QStringLiteral("停止"), this);
-        stop_->setAccessibleName(QStringLiteral("配信を停止"));
+        stop_ = new QPushButton(QCoreApplication::translate("Share", "停止"), this);
+        stop_->setAccessibleName(QCoreApplication::translate("Share", "配信を停止"));
         serveRow->addWidget(serve_);
         serveRow->addWidget(serveAddress_, 1);
         serveRow->addWidget(portLabel);
@@ -88,15 +90,16 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
         serveNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         serveNote_->setTextFormat(Qt::PlainText);
         // As the note above: read by its text.
-        serveNote_->setAccessibleDescription(QStringLiteral("配信のようす"));
+        serveNote_->setAccessibleDescription(QCoreApplication::translate("Share", "配信のようす"));
         layout->addWidget(serveNote_);
-        withLesson_ = new QCheckBox(QStringLiteral("授業ファイルも配る"), this);
-        withLesson_->setAccessibleName(QStringLiteral("授業ファイルも配る"));
+        withLesson_ =
+            new QCheckBox(QCoreApplication::translate("Share", "授業ファイルも配る"), this);
+        withLesson_->setAccessibleName(QCoreApplication::translate("Share", "授業ファイルも配る"));
         layout->addWidget(withLesson_);
         connect(serve_, &QPushButton::clicked, this, [this] { StartServing(); });
         connect(stop_, &QPushButton::clicked, this, [this] {
             room_->Stop();
-            serveNote_->setText(QStringLiteral("配信を停止しました。"));
+            serveNote_->setText(QCoreApplication::translate("Share", "配信を停止しました。"));
         });
         connect(room_, &RoomServer::ServingChanged, this, [this] { ShowServing(); });
         connect(withLesson_, &QCheckBox::toggled, this, [this] { Refresh(); });
@@ -105,9 +108,9 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
 #endif
     }
     auto* linkRow = new QHBoxLayout;
-    auto* linkLabel = new QLabel(QStringLiteral("リンク"), this);
+    auto* linkLabel = new QLabel(QCoreApplication::translate("Share", "リンク"), this);
     link_->setReadOnly(true);
-    link_->setAccessibleName(QStringLiteral("この場面へのリンク"));
+    link_->setAccessibleName(QCoreApplication::translate("Share", "この場面へのリンク"));
     linkLabel->setBuddy(link_);
     linkRow->addWidget(linkLabel);
     linkRow->addWidget(link_, 1);
@@ -117,9 +120,9 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
         if (!Link().isEmpty()) QGuiApplication::clipboard()->setText(Link());
     });
     codeLabel_->setAlignment(Qt::AlignCenter);
-    codeLabel_->setAccessibleName(QStringLiteral("QR コード"));
+    codeLabel_->setAccessibleName(QCoreApplication::translate("Share", "QR コード"));
     layout->addWidget(codeLabel_, 1);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Share", "閉じる"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
@@ -141,7 +144,8 @@ void ShareWindow::TakeAddress() {
     if (!problem.isEmpty()) {
         // What is kept stays; the field shows what was typed, to be mended.
         Refresh();
-        note_->setText(QStringLiteral("このアドレスは使えません: ") + problem);
+        note_->setText(QCoreApplication::translate("Share", "このアドレスは使えません: ") +
+                       problem);
         return;
     }
     address_->setText(given);
@@ -157,7 +161,9 @@ void ShareWindow::ListAddresses() {
     serveAddress_->clear();
     for (const serve::InterfaceAddress& a : room_->RoomAddresses()) {
         const QString address = QString::fromStdString(a.address);
-        serveAddress_->addItem(QStringLiteral("%1（%2）").arg(address, QString::fromStdString(a.name)), address);
+        serveAddress_->addItem(QCoreApplication::translate("Share", "%1（%2）")
+                                   .arg(address, QString::fromStdString(a.name)),
+                               address);
     }
     const int again = serveAddress_->findData(kept);
     if (again >= 0) serveAddress_->setCurrentIndex(again);
@@ -166,7 +172,8 @@ void ShareWindow::ListAddresses() {
 void ShareWindow::StartServing() {
     ListAddresses();
     if (serveAddress_->count() == 0) {
-        serveNote_->setText(QStringLiteral(
+        serveNote_->setText(QCoreApplication::translate(
+            "Share",
             "この PC に教室のネットワークのアドレス（192.168.… や 10.… など）が見つかりません。"
             "LAN ケーブルか Wi-Fi で教室のネットワークにつないでから、もう一度押してください。"));
         return;
@@ -175,7 +182,7 @@ void ShareWindow::StartServing() {
     const QString problem =
         room_->Start(FindWebFolder(), serveAddress_->currentData().toString(), port_->value());
     if (!problem.isEmpty()) {
-        serveNote_->setText(QStringLiteral("配信できません: ") + problem);
+        serveNote_->setText(QCoreApplication::translate("Share", "配信できません: ") + problem);
         return;
     }
     // Refresh and the note come with ServingChanged.
@@ -198,8 +205,11 @@ void ShareWindow::ShowServing() {
             port_->setValue(room_->Port());
         }
         serveNote_->setText(
-            QStringLiteral("配信中: アドレス %1、ポート %2（http://%1:%2/）。生徒のタブレットをこの PC と同じネットワークに"
-                           "つないでください。「停止」かプログラムの終了で止まります。")
+            QCoreApplication::translate(
+                "Share",
+                "配信中: アドレス %1、ポート %2（http://%1:%2/）。生徒のタブレットをこの PC "
+                "と同じネットワークに"
+                "つないでください。「停止」かプログラムの終了で止まります。")
                 .arg(room_->Address())
                 .arg(room_->Port()));
     }
@@ -212,10 +222,12 @@ void ShareWindow::SetLesson(const QString& path, int sceneNumber) {
     if (!room_) return;
     lessonName_ = room_->SetLesson(path);
     withLesson_->setVisible(!path.isEmpty());
-    withLesson_->setText(path.isEmpty() ? QStringLiteral("授業ファイルも配る")
-                                        : QStringLiteral("授業ファイル「%1」も配る（%2 番目の場面から）")
-                                              .arg(QFileInfo(path).fileName())
-                                              .arg(sceneNumber));
+    withLesson_->setText(
+        path.isEmpty()
+            ? QCoreApplication::translate("Share", "授業ファイルも配る")
+            : QCoreApplication::translate("Share", "授業ファイル「%1」も配る（%2 番目の場面から）")
+                  .arg(QFileInfo(path).fileName())
+                  .arg(sceneNumber));
 }
 
 std::optional<QString> ShareWindow::LessonLink(const QString& pageAddress) const {
@@ -253,22 +265,32 @@ void ShareWindow::Refresh() {
                                         : makeLink_ && !address.isEmpty() ? makeLink_(address, &whyNot)
                                                                           : std::nullopt;
     if (address.isEmpty()) {
-        note_->setText(QStringLiteral(
+        note_->setText(QCoreApplication::translate(
+            "Share",
             "ページのアドレスがまだありません。学校のサーバーでこのプログラムのページを開いたときの"
             "アドレスを「ページのアドレス」に入れて「設定」を押すと、リンクと QR コードが出ます。"
             "学校のサーバーがなければ、「この PC から配る」でこの PC からページを配れます。"));
     } else if (!link) {
-        note_->setText(QStringLiteral("この場面はリンクにできません: ") + whyNot);
+        note_->setText(QCoreApplication::translate("Share", "この場面はリンクにできません: ") +
+                       whyNot);
     } else {
         // At the screen's own pixels: each module a whole number of them.
         const qreal ratio = devicePixelRatioF();
         const int minimum = static_cast<int>(std::ceil(kMinimumCodePixels * zoom_ / 100.0 * ratio));
         code_ = MakeQrPicture(link->toUtf8(), minimum);
         if (code_.image.isNull()) {
-            note_->setText(QStringLiteral("リンクが長すぎて QR コードにできません。"));
+            note_->setText(
+                QCoreApplication::translate("Share", "リンクが長すぎて QR コードにできません。"));
         } else {
-            note_->setText(lessonLink ? QStringLiteral("生徒はこの QR コードを読み取るか、リンクを開くと、この授業ファイルのこの場面から始められます。")
-                                      : QStringLiteral("生徒はこの QR コードを読み取るか、リンクを開くと、この場面から始められます。"));
+            note_->setText(
+                lessonLink ? QCoreApplication::translate("Share",
+                                                         "生徒はこの QR "
+                                                         "コードを読み取るか、リンクを開くと、この"
+                                                         "授業ファイルのこの場面から始められます。")
+                           : QCoreApplication::translate(
+                                 "Share",
+                                 "生徒はこの QR "
+                                 "コードを読み取るか、リンクを開くと、この場面から始められます。"));
             link_->setText(*link);
             link_->setCursorPosition(0);
             QPixmap pixmap = QPixmap::fromImage(code_.image);

@@ -48,6 +48,12 @@ const Option kOptions[] = {
      }},
     {"--zoom", nullptr, "N", "start at N % zoom: 100, 125, 150, 175 or 200",
      [](CommandLine& line, const std::string& value) { return ReadZoomText(value, line.zoom); }},
+    {"--lang", nullptr, "ja|en", "speak Japanese or English; else as chosen last, or as the system",
+     [](CommandLine& line, const std::string& value) {
+         if (value != "ja" && value != "en") return "\"" + value + "\" is not ja or en";
+         line.lang = value;
+         return std::string();
+     }},
     {"--web-folder", nullptr, "DIR", "hand out the page from DIR when serving from this PC",
      [](CommandLine& line, const std::string& value) {
          if (value.empty()) return std::string("--web-folder needs a folder");

@@ -15,6 +15,9 @@ struct CommandLine {
     // --zoom N: the window's zoom at start, one of the zoom steps; 0 when
     // not given (the zoom kept from the last run then).
     int zoom = 0;
+    // --lang ja|en: the window's language at start (app/language/); empty
+    // when not given (the choice kept from the last run, or the system's).
+    std::string lang;
     // --web-folder DIR: the page's folder to serve (app/serve/web_folder.h);
     // empty when not given.
     std::string webFolder;

@@ -1,5 +1,6 @@
 #include "app/toolkit/filedialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -64,7 +65,8 @@ void OpenFileThen(QWidget* parent, const QString& caption, const QString& filter
             QString why;
             const QString path = KeepUploadedFile(name, content, &why);
             if (path.isEmpty()) {
-                ShowMessage(parent, QStringLiteral("「%1」を開けません。\n%2").arg(name, why));
+                ShowMessage(parent, QCoreApplication::translate("Files", "「%1」を開けません。\n%2")
+                                        .arg(name, why));
                 return;
             }
             open(path);
@@ -86,7 +88,7 @@ QString KeepUploadedFile(const QString& name, const QByteArray& content, QString
     const bool onlyDots = !base.contains(QRegularExpression(QStringLiteral("[^.]")));
     const bool control = base.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")));
     if (onlyDots || control) {
-        *why = QStringLiteral("ファイル名として使えません。");
+        *why = QCoreApplication::translate("Files", "ファイル名として使えません。");
         return {};
     }
     const QString folder = QDir::tempPath() + QStringLiteral("/uploads");
@@ -95,7 +97,7 @@ QString KeepUploadedFile(const QString& name, const QByteArray& content, QString
     QFile copy(path);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         copy.write(content) != content.size()) {
-        *why = QStringLiteral("保存できません: ") + copy.errorString();
+        *why = QCoreApplication::translate("Files", "保存できません: ") + copy.errorString();
         return {};
     }
     return path;

@@ -1,6 +1,7 @@
 #include "app/toolkit/picturefile.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -29,7 +30,8 @@ QString Save(const QString& path, const std::function<bool(QSaveFile&)>& write) 
     if (!write(file)) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return why.isEmpty() ? QStringLiteral("書き込みに失敗しました") : why;
+        return why.isEmpty() ? QCoreApplication::translate("Pictures", "書き込みに失敗しました")
+                             : why;
     }
     if (!file.commit()) return file.errorString();
     return {};

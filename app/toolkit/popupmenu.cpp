@@ -1,6 +1,7 @@
 #include "app/toolkit/popupmenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 void TPopupMenu::AttachTo(QWidget* control, Builder build) {
@@ -17,7 +18,7 @@ void TPopupMenu::AttachTo(QWidget* control, Builder build) {
 #else
                          QMenu menu(control);
 #endif
-                         menu.setAccessibleName(QStringLiteral("操作の一覧"));
+                         menu.setAccessibleName(QCoreApplication::translate("Menu", "操作の一覧"));
                          for (Item& item : build()) {
                              if (item.BreakBefore && !menu.isEmpty()) menu.addSeparator();
                              // A tab puts the key in the menu's key column

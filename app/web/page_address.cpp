@@ -1,6 +1,9 @@
 #include "app/web/page_address.h"
 
+#include <emscripten.h>
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QObject>
@@ -9,22 +12,33 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstdlib>
-#include <emscripten.h>
 #include <memory>
 #include <string>
 
-#include "app/window/scene_link_opening.h"
 #include "app/toolkit/event.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
 #include "app/toolkit/paintbox.h"
 #include "app/web/page_host.h"
-#include "app/window/varnok_lesson.h"
+#include "app/window/scene_link_opening.h"
 #include "app/window/varnok_lesson.h"
 #include "lesson/lesson.h"
 #include "lesson/scene_link.h"
 
 namespace {
+
+// "?lang=" of the address (which == 0) or navigator.languages joined with
+// "," (which == 1) into out, as ichiji_page_location.
+EM_JS(int, ichiji_page_language, (int which, char* out, int size), {
+    let text = "";
+    try {
+        text = which ? (navigator.languages || [navigator.language || ""]).join(",")
+                     : new URLSearchParams(window.location.search).get("lang") || "";
+    } catch (e) {
+    }
+    stringToUTF8(text, out, size);
+    return lengthBytesUTF8(text);
+});
 
 // The page's address (whole == 1) or the folder it lies in (whole == 0:
 // scheme, server and path up to the last "/", nothing of the query or the
@@ -100,7 +114,8 @@ public:
             case lesson::PageRequest::Kind::Plain:
                 return;
             case lesson::PageRequest::Kind::Refused:
-                Refuse(QStringLiteral("このページのアドレスは開けません。\n") + Utf8(request.error));
+                Refuse(QCoreApplication::translate("Page", "このページのアドレスは開けません。\n") +
+                       Utf8(request.error));
                 return;
             case lesson::PageRequest::Kind::Scene:
                 // As a link given to the desktop program: one step of undo.
@@ -116,29 +131,38 @@ public:
         if (request != request_) return;
         const QString name = lessonName_;
         if (status == 0) {
-            Refuse(QStringLiteral("授業ファイル「%1」を読み込めません。\nサーバーにつながらず、"
-                                  "この端末で前に開いたこともありません。")
+            Refuse(QCoreApplication::translate(
+                       "Page",
+                       "授業ファイル「%1」を読み込めません。\nサーバーにつながらず、"
+                       "この端末で前に開いたこともありません。")
                        .arg(name));
             return;
         }
         if (status != 200) {
-            Refuse(QStringLiteral("授業ファイル「%1」を読み込めません。\n%2")
-                       .arg(name, status == 404 ? QStringLiteral("ページと同じフォルダにありません（404）。")
-                                                : QStringLiteral("サーバーの答えは %1 でした。").arg(status)));
+            Refuse(QCoreApplication::translate("Page", "授業ファイル「%1」を読み込めません。\n%2")
+                       .arg(name, status == 404
+                                      ? QCoreApplication::translate(
+                                            "Page", "ページと同じフォルダにありません（404）。")
+                                      : QCoreApplication::translate("Page",
+                                                                    "サーバーの答えは %1 でした。")
+                                            .arg(status)));
             return;
         }
         const lesson::ReadResult read =
             lesson::ReadLesson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (!read.lesson) {
-            Refuse(QStringLiteral("「%1」は授業ファイルとして開けません。\n%2").arg(name, Utf8(read.error)));
+            Refuse(QCoreApplication::translate("Page", "「%1」は授業ファイルとして開けません。\n%2")
+                       .arg(name, Utf8(read.error)));
             return;
         }
         const int scenes = static_cast<int>(read.lesson->scenes.size());
         if (sceneNumber_ < 1 || sceneNumber_ > scenes) {
-            Refuse(QStringLiteral("授業ファイル「%1」に場面 %2 はありません（場面は 1 から %3 まで）。")
-                       .arg(name)
-                       .arg(sceneNumber_)
-                       .arg(scenes));
+            Refuse(
+                QCoreApplication::translate(
+                    "Page", "授業ファイル「%1」に場面 %2 はありません（場面は 1 から %3 まで）。")
+                    .arg(name)
+                    .arg(sceneNumber_)
+                    .arg(scenes));
             return;
         }
         // A copy in the program's own files, so that scenes added later
@@ -146,7 +170,8 @@ public:
         QString why;
         const QString path = KeepUploadedFile(name, bytes, &why);
         if (path.isEmpty()) {
-            Refuse(QStringLiteral("「%1」は授業ファイルとして開けません。\n%2").arg(name, why));
+            Refuse(QCoreApplication::translate("Page", "「%1」は授業ファイルとして開けません。\n%2")
+                       .arg(name, why));
             return;
         }
         auto open = std::make_shared<OpenLesson>();
@@ -206,3 +231,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_page_lesson(int request, int status,
 }
 
 void OpenPageAddress(const PageHost& host) { PageAddressOpener::instance = new PageAddressOpener(host); }
+
+namespace {
+
+std::string PageLanguageText(int which) {
+    std::string text(256, '\0');
+    const int length = ichiji_page_language(which, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(text.size()) - 1)));
+    return text;
+}
+
+}  // namespace
+
+std::string PageLanguageAsked() {
+    const std::string asked = PageLanguageText(0);
+    // Only a language the program speaks: any other asks for nothing.
+    return asked == "ja" || asked == "en" ? asked : std::string();
+}
+
+QStringList BrowserLanguages() {
+    return QString::fromStdString(PageLanguageText(1)).split(u',', Qt::SkipEmptyParts);
+}

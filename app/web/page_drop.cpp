@@ -3,13 +3,15 @@
 // name, and no local file to open; the page (index.html) catches the drop
 // first and hands the name and the bytes here. They are kept as a file of the
 // program's memory file system and opened as a drop on the desktop window is.
+#include <emscripten.h>
+
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
-#include <emscripten.h>
 
 #include "app/toolkit/event.h"
 #include "app/toolkit/filedialog.h"
@@ -40,8 +42,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ichiji_dropped_file(char* name, int nameSiz
             QString why;
             const QString path = KeepUploadedFile(fileName, content, &why);
             if (path.isEmpty()) {
-                ShowMessage(host.window,
-                            QStringLiteral("「%1」は授業ファイルとして開けません。\n%2").arg(fileName, why));
+                ShowMessage(host.window, QCoreApplication::translate(
+                                             "Page", "「%1」は授業ファイルとして開けません。\n%2")
+                                             .arg(fileName, why));
                 return;
             }
             host.dropFiles(QStringList{path});

@@ -1,5 +1,6 @@
 #include "app/window/scene_link_opening.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "app/toolkit/message.h"
@@ -9,7 +10,8 @@ QString SceneLinkRefusal(const QString& link, const QString& why) {
     // A link may be 2,000 characters: its beginning says which one it was.
     constexpr int kShown = 80;
     const QString shown = link.size() > kShown ? link.left(kShown) + QStringLiteral("…") : link;
-    return QStringLiteral("リンク「%1」は場面として開けません。\n%2").arg(shown, why);
+    return QCoreApplication::translate("Link", "リンク「%1」は場面として開けません。\n%2")
+        .arg(shown, why);
 }
 
 bool OpenSceneLink(QWidget& form, const QString& link, bool deferMessages,

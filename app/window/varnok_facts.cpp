@@ -1,21 +1,22 @@
 // The transformation's facts beside the layout: the facts line in the strip
 // under the three groups, the details window, and the check box that draws
 // the invariant lines on both views.
+#include <QCoreApplication>
 #include <cmath>
 
-#include "app/working/working_part.h"
-#include "app/zoom/zoomed_layout.h"
+#include "algebra/chain_facts.h"
+#include "algebra/point_images.h"
+#include "algebra/transform_facts.h"
+#include "app/chain/chain_controller.h"
+#include "app/pointer/view_pointer.h"
 #include "app/toolkit/button.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/textwindow.h"
 #include "app/window/varnok_form.h"
-#include "algebra/chain_facts.h"
-#include "algebra/transform_facts.h"
-#include "app/chain/chain_controller.h"
-#include "algebra/point_images.h"
-#include "app/pointer/view_pointer.h"
+#include "app/working/working_part.h"
+#include "app/zoom/zoomed_layout.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ void TVarnok_Form::CreateFactsControls() {
     // The views come first in the window's first frame; the line a moment later.
     LblFacts->HoldFirstTextUntilPainted(PaintBox2);
 
-    BtnDetails = new TButton(Client(), QStringLiteral("詳しく…"));
+    BtnDetails = new TButton(Client(), QCoreApplication::translate("Facts", "詳しく…"));
     BtnDetails->OnClick = [this](TObject* s) { BtnDetailsClick(s); };
 
-    CBxInvariant = new TCheckBox(Client(), QStringLiteral("不変直線"));
+    CBxInvariant = new TCheckBox(Client(), QCoreApplication::translate("Facts", "不変直線"));
     CBxInvariant->SetChecked(false);
     CBxInvariant->OnClick = [this](TObject* s) {
         board_.Invariant = CBxInvariant->Checked();
@@ -101,7 +102,7 @@ void TVarnok_Form::ShowFacts() {
         for (std::size_t i = 0; i < points.size(); ++i) {
             const std::string text = PointImageText(PlacedPointName(i), points[i], matrix);
             list += (i ? "　" : "") + text;
-            FactsText += "点　" + text + "\n";
+            FactsText += QCoreApplication::translate("Facts", "点　").toStdString() + text + "\n";
         }
         line += "　" + list;
     }
@@ -113,12 +114,12 @@ void TVarnok_Form::ShowFacts() {
 
 void TVarnok_Form::BtnDetailsClick(TObject*) {
     if (!FactsWindow) {
-        FactsWindow = new TTextWindow(this, QStringLiteral("一次変換の性質"));
+        FactsWindow = new TTextWindow(this, QCoreApplication::translate("Facts", "一次変換の性質"));
         // Large enough to read from the front of the class when projected,
         // and larger with the window's zoom.
         FactsWindow->SetFont(ZoomedFont(kDetailsTextFont, ShownZoom() / 100.0));
         // From the facts to how they are worked out.
-        FactsWindow->AddButton(QStringLiteral("途中式…"),
+        FactsWindow->AddButton(QCoreApplication::translate("Facts", "途中式…"),
                                [this] { Working->Show(ShownZoom() / 100.0); });
     }
     FactsWindow->SetText(FactsText);

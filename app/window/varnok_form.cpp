@@ -1,19 +1,23 @@
 #include "app/window/varnok_form.h"
 
+#include <QCoreApplication>
+
+#include "app/actions/key_list_window.h"
+#include "app/actions/window_actions.h"
 #include "app/chain/chain_controller.h"
+#include "app/pointer/view_pointer.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/font.h"
+#include "app/toolkit/textwindow.h"
 #include "app/window/scene_link_opening.h"
 #include "app/window/varnok_lesson.h"
-#include "app/pointer/view_pointer.h"
-#include "app/actions/window_actions.h"
 #include "app/working/working_part.h"
 #include "app/named/named_part.h"
 
 TVarnok_Form* Varnok_Form = nullptr;
 
 TVarnok_Form::TVarnok_Form() {
-    SetCaption(QStringLiteral("一次変換"));
+    SetCaption(QCoreApplication::translate("Window", "一次変換"));
     SetColor(clMoneyGreen);
     // The window's font; every control that names none keeps it.
     ApplyFont(this, WindowFont());
@@ -32,6 +36,7 @@ TVarnok_Form::TVarnok_Form() {
     Named = new NamedPart(*this, *this);
     Sheet = std::make_unique<Worksheet>(*this, *this,
                                         [this] { return Working->LinesOf(Working->ChosenKind()); });
+    Language = std::make_unique<WindowLanguage>(*this);
     UpdateExtent();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnActivate = [this](TObject* s) {
@@ -39,6 +44,26 @@ TVarnok_Form::TVarnok_Form() {
         AfterActivation();
     };
     SetOnDropFiles([this](const QStringList& files) { DropFiles(files); });
+}
+
+void TVarnok_Form::ApplyCaptions() {
+    ShowLessonTitle();
+    ApplyLayoutCaptions();
+    BtnDetails->setText(QCoreApplication::translate("Facts", "詳しく…"));
+    CBxInvariant->SetCaption(QCoreApplication::translate("Facts", "不変直線"));
+    ShowFacts();
+    // The details window is made again, in the new language, on its next
+    // opening; one open now is made again at once.
+    if (FactsWindow) {
+        const bool shown = FactsWindow->isVisible();
+        FactsWindow->deleteLater();
+        FactsWindow = nullptr;
+        if (shown) BtnDetailsClick(this);
+    }
+    ChainPart->ShowCaptions();
+    if (KeyList) KeyList->ApplyCaptions();
+    Working->ApplyCaptions();
+    PaintBoxPaint(this);
 }
 
 void TVarnok_Form::FormCreate(TObject*) {

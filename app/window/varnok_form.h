@@ -4,6 +4,7 @@
 #include "app/toolkit/font.h"
 #include "app/toolkit/form.h"
 #include "app/toolkit/paintbox.h"
+#include "app/language/window_language.h"
 #include "app/window/board_host.h"
 #include "app/window/varnok_state.h"
 #include "plane/invariant_lines.h"
@@ -44,7 +45,7 @@ struct PageHost;
 // Method bodies are spread by concern: varnok_form.cpp (start-up, quit),
 // varnok_layout.cpp (the controls), varnok_paint.cpp (the repaint pass),
 // varnok_entry.cpp (targets, keypad, commit, equation, reset).
-class TVarnok_Form final : public TForm, public BoardHost, public WorksheetViews {
+class TVarnok_Form final : public TForm, public BoardHost, public WorksheetViews, public CaptionedWindow {
     Q_OBJECT
 public:
     TVarnok_Form();
@@ -241,6 +242,13 @@ public:
     // The worksheet (app/worksheet/worksheet.h): the views, the matrix and
     // the chosen working on A4, as a PDF or to a printer.
     std::unique_ptr<Worksheet> Sheet;
+    // The switch between Japanese and English (app/language/): every
+    // caption, title and list written again, the scene, undo and an open
+    // lesson kept.
+    std::unique_ptr<WindowLanguage> Language;
+    void ApplyCaptions() override;
+    // The layout's captions in the language spoken now (varnok_layout.cpp).
+    void ApplyLayoutCaptions();
     void DrawViews(IVectorSink& source, IVectorSink& transformed,
                    const ViewPalette& palette) override;
     int ViewScale() const override { return st.ZahyoHaba; }

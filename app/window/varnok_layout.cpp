@@ -1,4 +1,5 @@
 // The 57 controls of the main window, created from one table.
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -6,14 +7,14 @@
 #include <variant>
 #include <vector>
 
-#include "app/zoom/zoomed_layout.h"
+#include "app/chain/chain_controller.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/font.h"
 #include "app/toolkit/groupbox.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/speedbutton.h"
-#include "app/chain/chain_controller.h"
 #include "app/window/varnok_form.h"
+#include "app/zoom/zoomed_layout.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ constexpr std::optional<TColor> kParentColor = std::nullopt;
 constexpr int kNoTab = -1;
 
 // The credit line of the top right corner.
-constexpr const char* kCredit = "一次変換 開発班";
+constexpr const char* kCredit = QT_TRANSLATE_NOOP("Layout", "一次変換 開発班");
 
 constexpr TFont kCreditFont{"HGS行書体", 16, fsBold | fsItalic, clOlive};
 constexpr TFont kColumnFont{"ＭＳ Ｐ明朝", 24, 0, clRed};
@@ -79,19 +80,21 @@ constexpr TFont kSquareFont{"ＭＳ Ｐゴシック", 19, 0, clOlive};
 constexpr TFont kCatFont{"ＭＳ Ｐゴシック", 21, 0, clTeal};
 constexpr TFont kCurveFont{"ＭＳ Ｐゴシック", 21, 0, clFuchsia};
 
-// In creation order, parent by parent.
+// In creation order, parent by parent. A caption in words is marked for
+// translation (context "Layout"); the keypad's keys and the letters of the
+// notation are the same in every language.
 // clang-format off
 const Row kRows[] = {
 //  control           parent left  top  width height caption             font               colour         flags               grp tab     OnClick               OnPaint
     {&F::PaintBox1,   W,   24,  21, 420, 420, "",                  kInherited,        clWhite,       0,                  0, kNoTab, &F::PaintBoxPaint,    &F::PaintBoxPaint},
     {&F::Label1,      W,  863,   0, 127,  16, kCredit,             &kCreditFont,      kParentColor,  kAutoSize,          0, kNoTab, nullptr,              nullptr},
     {&F::PaintBox2,   W,  576,  21, 420, 420, "",                  kInherited,        clWhite,       0,                  0, kNoTab, nullptr,              &F::PaintBoxPaint},
-    {&F::Label12,     W,  448,  24,  25,  97, "変換元←",           &kColumnFont,      kParentColor,  kWordWrap,          0, kNoTab, nullptr,              nullptr},
-    {&F::Label13,     W,  544,  24,  25,  97, "変換後→",           &kColumnFont,      kParentColor,  kWordWrap,          0, kNoTab, nullptr,              nullptr},
+    {&F::Label12,     W,  448,  24,  25,  97, QT_TRANSLATE_NOOP("Layout", "変換元←"),           &kColumnFont,      kParentColor,  kWordWrap,          0, kNoTab, nullptr,              nullptr},
+    {&F::Label13,     W,  544,  24,  25,  97, QT_TRANSLATE_NOOP("Layout", "変換後→"),           &kColumnFont,      kParentColor,  kWordWrap,          0, kNoTab, nullptr,              nullptr},
 
-    {&F::GroupBox1,   W,  353, 451, 273, 242, "条件入力ボタン",     &kKeypadGroupFont, clMoneyGreen,  0,                  0, 0,      nullptr,              nullptr},
+    {&F::GroupBox1,   W,  353, 451, 273, 242, QT_TRANSLATE_NOOP("Layout", "条件入力ボタン"),     &kKeypadGroupFont, clMoneyGreen,  0,                  0, 0,      nullptr,              nullptr},
     {&F::Btn00,       G1,   8, 176,  49,  49, "０",                &kKeyFont,         kParentColor,  0,                  0, 0,      &F::Btn00Click,       nullptr},
-    {&F::BtnKettei,   G1, 216, 136,  49,  89, "決定",              &kCommitFont,      kParentColor,  0,                  0, 1,      &F::BtnKetteiClick,   nullptr},
+    {&F::BtnKettei,   G1, 216, 136,  49,  89, QT_TRANSLATE_NOOP("Layout", "決定"),              &kCommitFont,      kParentColor,  0,                  0, 1,      &F::BtnKetteiClick,   nullptr},
     {&F::Btn01,       G1,   8, 128,  49,  49, "１",                &kKeyFont,         kParentColor,  0,                  0, 2,      &F::Btn01Click,       nullptr},
     {&F::Btn03,       G1, 104, 128,  49,  49, "３",                &kKeyFont,         kParentColor,  0,                  0, 3,      &F::Btn03Click,       nullptr},
     {&F::Btn02,       G1,  56, 128,  49,  49, "２",                &kKeyFont,         kParentColor,  0,                  0, 4,      &F::Btn02Click,       nullptr},
@@ -108,7 +111,7 @@ const Row kRows[] = {
     {&F::BtnWaru,     G1, 104, 176,  49,  49, "／",                &kKeyFont,         kParentColor,  0,                  0, 15,     &F::BtnWaruClick,     nullptr},
     {&F::BtnCLR,      G1, 216,  32,  49,  89, "CLR",               &kClearFont,       kParentColor,  0,                  0, 16,     &F::BtnCLRClick,      nullptr},
 
-    {&F::GroupBox2,   W,   25, 448, 318, 257, "曲線の条件",         &kGroupFont,       clMoneyGreen,  0,                  0, 1,      nullptr,              nullptr},
+    {&F::GroupBox2,   W,   25, 448, 318, 257, QT_TRANSLATE_NOOP("Layout", "曲線の条件"),         &kGroupFont,       clMoneyGreen,  0,                  0, 1,      nullptr,              nullptr},
     {&F::LblSiki,     G2,   8, 207, 297,  34, "",                  &kValueFont,       clInfoBk,      kVCenter,           0, kNoTab, nullptr,              nullptr},
     {&F::SbnKeisuA,   G2,  24,  88,  49,  33, "a=",                &kTargetFont,      kParentColor,  kAllowAllUp,        1, kNoTab, &F::SbnKeisuAClick,   nullptr},
     {&F::SbnKeisuB,   G2,  96,  88,  49,  33, "b=",                &kTargetFont,      kParentColor,  kAllowAllUp,        1, kNoTab, &F::SbnKeisuBClick,   nullptr},
@@ -119,11 +122,11 @@ const Row kRows[] = {
     {&F::SbnKeisuD,   G2, 240,  88,  49,  33, "d=",                &kTargetFont,      kParentColor,  kAllowAllUp,        1, kNoTab, &F::SbnKeisuDClick,   nullptr},
     {&F::SbnKeisuC,   G2, 168,  88,  49,  33, "c=",                &kTargetFont,      kParentColor,  kAllowAllUp,        1, kNoTab, &F::SbnKeisuCClick,   nullptr},
     {&F::Label2,      G2,  24,  32, 273,  41, "y=ax^3+bx^2+cx+d",  &kTemplateFont,    kParentColor,  0,                  0, kNoTab, nullptr,              nullptr},
-    {&F::Label3,      G2,   8, 176, 145,  25, "曲線の方程式",       &kHeadingFont,     kParentColor,  0,                  0, kNoTab, nullptr,              nullptr},
+    {&F::Label3,      G2,   8, 176, 145,  25, QT_TRANSLATE_NOOP("Layout", "曲線の方程式"),       &kHeadingFont,     kParentColor,  0,                  0, kNoTab, nullptr,              nullptr},
 
-    {&F::BtnSyuryo,   W,  463, 396,  90,  35, "終　了",             &kQuitFont,        kParentColor,  0,                  0, 2,      &F::BtnSyuryoClick,   nullptr},
+    {&F::BtnSyuryo,   W,  463, 396,  90,  35, QT_TRANSLATE_NOOP("Layout", "終　了"),             &kQuitFont,        kParentColor,  0,                  0, 2,      &F::BtnSyuryoClick,   nullptr},
 
-    {&F::GroupBox3,   W,  633, 448, 360, 257, "行列の成分",         &kGroupFont,       kParentColor,  0,                  0, 3,      nullptr,              nullptr},
+    {&F::GroupBox3,   W,  633, 448, 360, 257, QT_TRANSLATE_NOOP("Layout", "行列の成分"),         &kGroupFont,       kParentColor,  0,                  0, 3,      nullptr,              nullptr},
     {&F::LblHyoji11,  G3,  48, 151, 113,  34, "",                  &kValueFont,       clInfoBk,      kVCenter,           0, kNoTab, nullptr,              nullptr},
     {&F::SbnSeibun11, G3,   8,  24,  81,  33, "a=",                &kTargetFont,      kParentColor,  kAllowAllUp,        1, kNoTab, &F::SbnSeibun11Click, nullptr},
     {&F::SbnSeibun12, G3,  96,  24,  81,  33, "b=",                &kTargetFont,      kParentColor,  kAllowAllUp,        1, kNoTab, &F::SbnSeibun12Click, nullptr},
@@ -136,15 +139,15 @@ const Row kRows[] = {
     {&F::LblHyoji12,  G3, 192, 151, 113,  34, "",                  &kValueFont,       clInfoBk,      kVCenter,           0, kNoTab, nullptr,              nullptr},
     {&F::LblHyoji21,  G3,  48, 207, 113,  34, "",                  &kValueFont,       clInfoBk,      kVCenter,           0, kNoTab, nullptr,              nullptr},
     {&F::LblHyoji22,  G3, 192, 207, 113,  34, "",                  &kValueFont,       clInfoBk,      kVCenter,           0, kNoTab, nullptr,              nullptr},
-    {&F::LblGyoretsu, G3,   8, 104, 217,  25, "一次変換を表す行列", &kHeadingFont,     kParentColor,  0,                  0, kNoTab, nullptr,              nullptr},
+    {&F::LblGyoretsu, G3,   8, 104, 217,  25, QT_TRANSLATE_NOOP("Layout", "一次変換を表す行列"), &kHeadingFont,     kParentColor,  0,                  0, kNoTab, nullptr,              nullptr},
     {&F::LblLkakko,   G3,   8, 144,  30, 100, "(",                 &kParenFont,       kParentColor,  kAutoSize,          0, kNoTab, nullptr,              nullptr},
     {&F::LblRkakko,   G3, 312, 144,  30, 100, ")",                 &kParenFont,       kParentColor,  kAutoSize,          0, kNoTab, nullptr,              nullptr},
 
-    {&F::GroupBox4,   W,  456, 212, 113, 161, "部品を置く",         &kFigureGroupFont, clMoneyGreen,  0,                  0, 4,      nullptr,              nullptr},
-    {&F::CBxBuhin1,   G4,   8,  32,  97,  17, "正三角形",           &kTriangleFont,    kParentColor,  0,                  0, 0,      &F::FigureBoxClick,   nullptr},
-    {&F::CBxBuhin2,   G4,   8,  64,  97,  17, "正方形",             &kSquareFont,      kParentColor,  0,                  0, 1,      &F::FigureBoxClick,   nullptr},
-    {&F::CBxBuhin3,   G4,   8,  96,  73,  17, "ミーコ",             &kCatFont,         kParentColor,  0,                  0, 2,      &F::FigureBoxClick,   nullptr},
-    {&F::CBxBuhin4,   G4,   8, 128,  97,  17, "曲　線",             &kCurveFont,       kParentColor,  kChecked,           0, 3,      &F::FigureBoxClick,   nullptr},
+    {&F::GroupBox4,   W,  456, 212, 113, 161, QT_TRANSLATE_NOOP("Layout", "部品を置く"),         &kFigureGroupFont, clMoneyGreen,  0,                  0, 4,      nullptr,              nullptr},
+    {&F::CBxBuhin1,   G4,   8,  32,  97,  17, QT_TRANSLATE_NOOP("Layout", "正三角形"),           &kTriangleFont,    kParentColor,  0,                  0, 0,      &F::FigureBoxClick,   nullptr},
+    {&F::CBxBuhin2,   G4,   8,  64,  97,  17, QT_TRANSLATE_NOOP("Layout", "正方形"),             &kSquareFont,      kParentColor,  0,                  0, 1,      &F::FigureBoxClick,   nullptr},
+    {&F::CBxBuhin3,   G4,   8,  96,  73,  17, QT_TRANSLATE_NOOP("Layout", "ミーコ"),             &kCatFont,         kParentColor,  0,                  0, 2,      &F::FigureBoxClick,   nullptr},
+    {&F::CBxBuhin4,   G4,   8, 128,  97,  17, QT_TRANSLATE_NOOP("Layout", "曲　線"),             &kCurveFont,       kParentColor,  kChecked,           0, 3,      &F::FigureBoxClick,   nullptr},
 };
 // clang-format on
 
@@ -154,6 +157,9 @@ template <class T>
 struct MemberTarget<T * F::*> {
     using type = T;
 };
+
+// The row's caption in the language spoken now.
+QString CaptionOf(const Row& row) { return QCoreApplication::translate("Layout", row.caption); }
 
 // The properties of one row that its kind has.
 void Configure(TPaintBox& box, const Row& row) {
@@ -167,7 +173,7 @@ void Configure(TLabel& label, const Row& row) {
     if (row.flags & kCenter) label.SetAlignment(TAlignment::taCenter);
     if (row.flags & kVCenter) label.SetLayout(TTextLayout::tlCenter);
     label.SetWordWrap((row.flags & kWordWrap) != 0);
-    label.SetCaption(QString::fromUtf8(row.caption));
+    label.SetCaption(CaptionOf(row));
     label.SetBounds(row.left, row.top, row.width, row.height);
     label.SetAutoSize((row.flags & kAutoSize) != 0);
 }
@@ -199,7 +205,7 @@ void Configure(TGroupBox& group, const Row& row) {
 
 template <class T>
 T* Create(QWidget* parent, const Row& row) {
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = CaptionOf(row);
     if constexpr (std::is_same_v<T, TPaintBox> || std::is_same_v<T, TLabel>)
         return new T(parent);
     else
@@ -329,4 +335,20 @@ void TVarnok_Form::CreateControls() {
     // No default or cancel button; the first control of the tab order holds
     // the focus when the window is first shown.
     if (!chain.empty()) chain.front()->setFocus();
+}
+
+void TVarnok_Form::ApplyLayoutCaptions() {
+    for (const Row& row : kRows) {
+        if (!*row.caption) continue;
+        std::visit(
+            [&](auto member) {
+                auto* control = this->*member;
+                using T = std::remove_pointer_t<decltype(control)>;
+                if constexpr (std::is_same_v<T, TButton>)
+                    control->setText(CaptionOf(row));
+                else if constexpr (!std::is_same_v<T, TPaintBox>)
+                    control->SetCaption(CaptionOf(row));
+            },
+            row.control);
+    }
 }

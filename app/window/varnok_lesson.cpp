@@ -1,22 +1,24 @@
 // Lesson files in the window: open (dialog, drop, command line), apply a
 // scene as the keypad would, step through the scenes, save and add scenes.
 #include "app/window/varnok_lesson.h"
-#include "app/window/scene_link_opening.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
 
+#include "app/language/window_language.h"
+#include "app/pointer/view_pointer.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
+#include "app/window/scene_link_opening.h"
 #include "app/window/varnok_form.h"
-#include "app/pointer/view_pointer.h"
 
 namespace {
 
-const QString kFilter = QStringLiteral("授業ファイル (*.ichiji)");
+QString LessonFilter() { return QCoreApplication::translate("Lesson", "授業ファイル (*.ichiji)"); }
 
 QString Utf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -25,12 +27,13 @@ QString Utf8(const std::string& s) {
 }  // namespace
 
 QString LessonTitle(const OpenLesson* open, int scene) {
-    QString title = QStringLiteral("一次変換");
+    QString title = QCoreApplication::translate("Lesson", "一次変換");
     if (!open) return title;
     const lesson::Lesson& doc = open->Doc;
-    title += QStringLiteral(" — ") + Utf8(doc.title) +
+    const algebra::Language language = CurrentLanguage();
+    title += QStringLiteral(" — ") + Utf8(doc.TitleIn(language)) +
              QStringLiteral(" (%1/%2)").arg(scene + 1).arg(doc.scenes.size());
-    const std::string& caption = doc.scenes[static_cast<std::size_t>(scene)].caption;
+    const std::string& caption = doc.scenes[static_cast<std::size_t>(scene)].CaptionIn(language);
     if (!caption.empty()) title += QStringLiteral(" ") + Utf8(caption);
     return title;
 }
@@ -45,7 +48,8 @@ bool TVarnok_Form::OpenLessonFile(const QString& path, bool deferMessages) {
     const QString name = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString& why) {
         const QString text =
-            QStringLiteral("「%1」は授業ファイルとして開けません。\n%2").arg(name, why);
+            QCoreApplication::translate("Lesson", "「%1」は授業ファイルとして開けません。\n%2")
+                .arg(name, why);
         // At start-up the window is still being shown: the box comes once it is up.
         if (deferMessages) {
             QTimer::singleShot(0, this, [this, text] { ShowMessage(this, text); });
@@ -56,11 +60,13 @@ bool TVarnok_Form::OpenLessonFile(const QString& path, bool deferMessages) {
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("読み込めません: ") + file.errorString());
+        return refuse(QCoreApplication::translate("Lesson", "読み込めません: ") +
+                      file.errorString());
     // One byte more than allowed is enough to know it is too big.
     const QByteArray bytes = file.read(static_cast<qint64>(lesson::kMaxBytes) + 1);
     if (file.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("読み込めません: ") + file.errorString());
+        return refuse(QCoreApplication::translate("Lesson", "読み込めません: ") +
+                      file.errorString());
     const lesson::ReadResult read = lesson::ReadLesson(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!read.lesson) return refuse(Utf8(read.error));
@@ -73,7 +79,7 @@ bool TVarnok_Form::OpenLessonFile(const QString& path, bool deferMessages) {
 }
 
 void TVarnok_Form::OpenLessonDialog() {
-    OpenFileThen(this, QStringLiteral("授業ファイルを開く"), kFilter,
+    OpenFileThen(this, QCoreApplication::translate("Lesson", "授業ファイルを開く"), LessonFilter(),
                  [this](const QString& path) { OpenLessonFile(path); });
 }
 
@@ -143,7 +149,7 @@ bool TVarnok_Form::WriteLessonFile(const QString& path, const lesson::Lesson& do
                         static_cast<qint64>(text.size()) &&
                     file.commit();
     if (!ok)
-        ShowMessage(this, QStringLiteral("「%1」に保存できません。\n%2")
+        ShowMessage(this, QCoreApplication::translate("Lesson", "「%1」に保存できません。\n%2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()));
     return ok;
 }
@@ -155,7 +161,8 @@ void TVarnok_Form::SaveLessonDialog() {
         ShowMessage(this, why);
         return;
     }
-    QString path = SaveFileDialog(this, QStringLiteral("授業ファイルとして保存"), kFilter);
+    QString path = SaveFileDialog(
+        this, QCoreApplication::translate("Lesson", "授業ファイルとして保存"), LessonFilter());
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".ichiji"), Qt::CaseInsensitive))
         path += QStringLiteral(".ichiji");

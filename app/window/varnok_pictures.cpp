@@ -1,17 +1,18 @@
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "app/chain/chain_controller.h"
+#include "app/pointer/view_pointer.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/label.h"
 #include "app/toolkit/message.h"
 #include "app/toolkit/picturefile.h"
 #include "app/window/varnok_form.h"
-#include "app/chain/chain_controller.h"
 #include "plane/chain_product.h"
-#include "app/pointer/view_pointer.h"
-#include "plane/placed_points.h"
 #include "plane/grid.h"
+#include "plane/placed_points.h"
 #include "plane/repaint.h"
 #include "plane/svg_writer.h"
 #include "plane/vector_canvas.h"
@@ -100,7 +101,8 @@ std::string TVarnok_Form::PictureSvg(bool transformedOnly) {
     std::vector<const SvgView*> views;
     if (!transformedOnly) views.push_back(&v1);
     views.push_back(&v2);
-    return SvgDocument(second + kPictureView, kPictureView, "一次変換",
+    return SvgDocument(second + kPictureView, kPictureView,
+                       QCoreApplication::translate("Pictures", "一次変換").toStdString(),
                        PictureDescription(transformedOnly).toStdString(), views);
 }
 
@@ -109,14 +111,17 @@ QString TVarnok_Form::PictureDescription(bool transformedOnly) const {
     // the earlier steps of a chain.
     QString matrix;
     for (const ChainStep& step : board_.Chain.Earlier())
-        matrix += QStringLiteral("行列 (%1, %2; %3, %4) のあとに")
-                      .arg(QString::fromStdString(step.Texts[0]), QString::fromStdString(step.Texts[1]),
-                           QString::fromStdString(step.Texts[2]), QString::fromStdString(step.Texts[3]));
+        matrix +=
+            QCoreApplication::translate("Pictures", "行列 (%1, %2; %3, %4) のあとに")
+                .arg(QString::fromStdString(step.Texts[0]), QString::fromStdString(step.Texts[1]),
+                     QString::fromStdString(step.Texts[2]), QString::fromStdString(step.Texts[3]));
     const std::array<std::string, 4> texts = board_.CommittedMatrixTexts();
-    matrix += QStringLiteral("行列 (%1, %2; %3, %4)")
+    matrix += QCoreApplication::translate("Pictures", "行列 (%1, %2; %3, %4)")
                   .arg(QString::fromStdString(texts[0]), QString::fromStdString(texts[1]),
                        QString::fromStdString(texts[2]), QString::fromStdString(texts[3]));
-    return (transformedOnly ? QStringLiteral("変換後の平面。") : QStringLiteral("変換元（左）と変換後（右）の平面。")) +
+    return (transformedOnly
+                ? QCoreApplication::translate("Pictures", "変換後の平面。")
+                : QCoreApplication::translate("Pictures", "変換元（左）と変換後（右）の平面。")) +
            matrix;
 }
 
@@ -132,8 +137,8 @@ QString TVarnok_Form::SavePictureAs(const QString& path, bool transformedOnly) {
         case TPictureKind::Pdf: {
             const int second = transformedOnly ? 0 : kPictureView + kPictureGap;
             error = WritePdfFile(
-                path, second + kPictureView, kPictureView, QStringLiteral("一次変換"),
-                [&](QPainter& p) {
+                path, second + kPictureView, kPictureView,
+                QCoreApplication::translate("Pictures", "一次変換"), [&](QPainter& p) {
                     p.fillRect(QRect(0, 0, second + kPictureView, kPictureView), Qt::white);
                     TPainterSink s1(p, QRect(0, 0, kPictureView, kPictureView));
                     TPainterSink s2(p, QRect(second, 0, kPictureView, kPictureView));
@@ -142,15 +147,17 @@ QString TVarnok_Form::SavePictureAs(const QString& path, bool transformedOnly) {
             break;
         }
         case TPictureKind::None: {
-            const QString message =
-                QStringLiteral("図は PNG、SVG、PDF のどれかで保存します。"
-                               "ファイル名の終わりを .png、.svg、.pdf のどれかにしてください。");
+            const QString message = QCoreApplication::translate(
+                "Pictures",
+                "図は PNG、SVG、PDF のどれかで保存します。"
+                "ファイル名の終わりを .png、.svg、.pdf のどれかにしてください。");
             ShowMessage(this, message);
             return message;
         }
     }
     if (!error.isEmpty()) {
-        const QString message = QStringLiteral("図を保存できませんでした（%1）。").arg(error);
+        const QString message =
+            QCoreApplication::translate("Pictures", "図を保存できませんでした（%1）。").arg(error);
         ShowMessage(this, message);
         return message;
     }
@@ -158,9 +165,11 @@ QString TVarnok_Form::SavePictureAs(const QString& path, bool transformedOnly) {
 }
 
 void TVarnok_Form::SavePictureClick(bool transformedOnly) {
-    const QString caption =
-        transformedOnly ? QStringLiteral("変換後だけ保存") : QStringLiteral("図を保存");
-    const QString filter = QStringLiteral("PNG 画像 (*.png);;SVG 図 (*.svg);;PDF 文書 (*.pdf)");
+    const QString caption = transformedOnly
+                                ? QCoreApplication::translate("Pictures", "変換後だけ保存")
+                                : QCoreApplication::translate("Pictures", "図を保存");
+    const QString filter = QCoreApplication::translate(
+        "Pictures", "PNG 画像 (*.png);;SVG 図 (*.svg);;PDF 文書 (*.pdf)");
 #ifdef Q_OS_WASM
     // The page has no save dialog to pick the type with: a small menu offers
     // the same types, and the picture is downloaded.

@@ -1,5 +1,7 @@
 #include "app/working/working_part.h"
 
+#include <QCoreApplication>
+
 #include "app/window/board_host.h"
 #include "plane/placed_points.h"
 
@@ -56,7 +58,10 @@ std::vector<math::Node> WorkingPart::LinesOf(WorkingKind kind) const {
             const Working product = ProductWorking(b.Chain.Texts(matrix));
             if (product.steps.empty())
                 return {math::Text(product.title),
-                        math::Text("この変換のあとに続けると、行列の積の途中式がここに出ます。")};
+                        math::Text(QCoreApplication::translate(
+                                       "Working",
+                                       "この変換のあとに続けると、行列の積の途中式がここに出ます。")
+                                       .toStdString())};
             return WorkingLines(product);
         }
         case WorkingKind::DeterminantInverse:
@@ -79,6 +84,10 @@ void WorkingPart::Show(double zoom) {
     window_->ShowBeside(&owner_);
     window_->raise();
     window_->activateWindow();
+}
+
+void WorkingPart::ApplyCaptions() {
+    if (window_) window_->ApplyCaptions();
 }
 
 void WorkingPart::BoardChanged() {

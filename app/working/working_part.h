@@ -31,6 +31,8 @@ public:
     void BoardChanged();
     // The owner's zoom changed.
     void SetZoom(double zoom);
+    // The language changed: an open window is written again.
+    void ApplyCaptions();
 
     // None until first shown.
     WorkingWindow* Window() const { return window_; }

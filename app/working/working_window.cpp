@@ -3,9 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QPointer>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -99,11 +100,16 @@ QAccessibleInterface* LinesViewFactory(const QString& className, QObject* object
 
 QString WorkingKindName(WorkingKind kind) {
     switch (kind) {
-        case WorkingKind::PointImage: return QStringLiteral("点の像");
-        case WorkingKind::MatrixProduct: return QStringLiteral("行列の積");
-        case WorkingKind::DeterminantInverse: return QStringLiteral("行列式と逆行列");
-        case WorkingKind::CurveImage: return QStringLiteral("曲線の像");
-        case WorkingKind::Eigen: return QStringLiteral("固有値と不変直線");
+        case WorkingKind::PointImage:
+            return QCoreApplication::translate("Working", "点の像");
+        case WorkingKind::MatrixProduct:
+            return QCoreApplication::translate("Working", "行列の積");
+        case WorkingKind::DeterminantInverse:
+            return QCoreApplication::translate("Working", "行列式と逆行列");
+        case WorkingKind::CurveImage:
+            return QCoreApplication::translate("Working", "曲線の像");
+        case WorkingKind::Eigen:
+            return QCoreApplication::translate("Working", "固有値と不変直線");
     }
     return {};
 }
@@ -214,17 +220,28 @@ void WorkingLinesView::paintEvent(QPaintEvent* event) {
     p.drawImage(QPointF(0, 0), picture_);
 }
 
+void WorkingWindow::SetTitles() {
+    setWindowTitle(QCoreApplication::translate("Working", "途中式"));
+    choice_->setAccessibleName(QCoreApplication::translate("Working", "途中式"));
+    for (std::size_t i = 0; i < kWorkingKinds.size(); ++i)
+        choice_->setItemText(static_cast<int>(i), WorkingKindName(kWorkingKinds[i]));
+}
+
+void WorkingWindow::ApplyCaptions() {
+    SetTitles();
+    if (isVisible()) Refresh();
+}
+
 WorkingWindow::WorkingWindow(QWidget* owner, LinesOf lines)
     : QWidget(owner, Qt::Window),
       linesOf_(std::move(lines)),
       choice_(new QComboBox(this)),
       scroller_(new QScrollArea(this)),
       view_(new WorkingLinesView(scroller_)) {
-    setWindowTitle(QStringLiteral("途中式"));
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
     for (WorkingKind kind : kWorkingKinds) choice_->addItem(WorkingKindName(kind));
-    choice_->setAccessibleName(QStringLiteral("途中式"));
+    SetTitles();
     ApplyFont(choice_, kChoiceFont);
     scroller_->setWidget(view_);
     scroller_->setWidgetResizable(false);

@@ -113,12 +113,18 @@ public:
     // beside it, as the details window; the owner keeps working.
     void ShowBeside(QWidget* owner);
 
+    // The title and the kinds' names in the language spoken now, the lines
+    // asked for again.
+    void ApplyCaptions();
+
     // For tests and assistive technology.
     QComboBox* KindChoice() const { return choice_; }
     QScrollArea* Scroller() const { return scroller_; }
     WorkingLinesView* Lines() const { return view_; }
 
 private:
+    void SetTitles();
+
     LinesOf linesOf_;
     WorkingKind kind_ = WorkingKind::PointImage;
     double zoom_ = 1;

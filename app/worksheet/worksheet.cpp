@@ -1,5 +1,6 @@
 #include "app/worksheet/worksheet.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -84,10 +85,13 @@ bool Worksheet::Paint(QPainter& p, QPagedPaintDevice& device) {
     p.fillRect(at.Page, Qt::white);
 
     // The heading, and room for the student's name at the right.
-    const math::Layout heading = Words("一次変換", kHeadingSize, measure);
+    const math::Layout heading = Words(
+        QCoreApplication::translate("Worksheet", "一次変換").toStdString(), kHeadingSize, measure);
     const double headingBase = kMargin + heading.Extent.Ascent;
     DrawLayout(p, heading, {kMargin, headingBase});
-    const math::Layout name = Words("年　　組　　番　名前", kCaptionSize, measure);
+    const math::Layout name =
+        Words(QCoreApplication::translate("Worksheet", "年　　組　　番　名前").toStdString(),
+              kCaptionSize, measure);
     const double nameLeft = at.Page.width() / 2;
     DrawLayout(p, name, {nameLeft, headingBase});
     p.setPen(QPen(Qt::black, 1));
@@ -97,8 +101,14 @@ bool Worksheet::Paint(QPainter& p, QPagedPaintDevice& device) {
     // The captions over the views, the views themselves in the print
     // palette, their axes named and numbered, and a frame round each.
     const double captionBase = at.Source.top() - kCaptionSize * 0.5;
-    DrawLayout(p, Words("変換元", kCaptionSize, measure), {at.Source.left(), captionBase});
-    DrawLayout(p, Words("変換後", kCaptionSize, measure), {at.Transformed.left(), captionBase});
+    DrawLayout(p,
+               Words(QCoreApplication::translate("Worksheet", "変換元").toStdString(), kCaptionSize,
+                     measure),
+               {at.Source.left(), captionBase});
+    DrawLayout(p,
+               Words(QCoreApplication::translate("Worksheet", "変換後").toStdString(), kCaptionSize,
+                     measure),
+               {at.Transformed.left(), captionBase});
     {
         const int side = WorksheetViews::kViewSize;
         p.save();
@@ -148,10 +158,13 @@ bool Worksheet::Paint(QPainter& p, QPagedPaintDevice& device) {
 }
 
 QString Worksheet::SavePdf(const QString& path, QWidget* parent) {
-    const QString error = WritePdfPages(path, QPageSize(QPageSize::A4), QStringLiteral("一次変換"),
-                                        [this](QPainter& p, QPagedPaintDevice& d) { return Paint(p, d); });
+    const QString error = WritePdfPages(
+        path, QPageSize(QPageSize::A4), QCoreApplication::translate("Worksheet", "一次変換"),
+        [this](QPainter& p, QPagedPaintDevice& d) { return Paint(p, d); });
     if (error.isEmpty()) return {};
-    const QString message = QStringLiteral("プリントを保存できませんでした（%1）。").arg(error);
+    const QString message =
+        QCoreApplication::translate("Worksheet", "プリントを保存できませんでした（%1）。")
+            .arg(error);
     ShowMessage(parent, message);
     return message;
 }
@@ -160,7 +173,8 @@ void Worksheet::SaveDialog(QWidget* parent) {
     // In the browser the dialog gives a path in the program's memory, and
     // the PDF written there is downloaded, as pictures are.
     const QString path =
-        SaveFileDialog(parent, QStringLiteral("プリント"), QStringLiteral("PDF 文書 (*.pdf)"));
+        SaveFileDialog(parent, QCoreApplication::translate("Worksheet", "プリント"),
+                       QCoreApplication::translate("Worksheet", "PDF 文書 (*.pdf)"));
     if (path.isEmpty()) return;
     if (SavePdf(path, parent).isEmpty()) OfferSavedFile(path);
 }
@@ -181,20 +195,25 @@ void Worksheet::PrintDialog(QWidget* parent) {
     // The page's own corner is the painter's origin: the sheet keeps its
     // margins itself, as in the PDF.
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("一次変換"));
+    printer.setDocName(QCoreApplication::translate("Worksheet", "一次変換"));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("プリントを印刷"));
+    dialog.setWindowTitle(QCoreApplication::translate("Worksheet", "プリントを印刷"));
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter p;
     if (!p.begin(&printer)) {
-        ShowMessage(parent, QStringLiteral("プリンターに送れませんでした。"));
+        ShowMessage(parent,
+                    QCoreApplication::translate("Worksheet", "プリンターに送れませんでした。"));
         return;
     }
     const double unit = printer.resolution() / 96.0;
     p.scale(unit, unit);
     const bool drawn = Paint(p, printer);
-    if (!p.end() || !drawn) ShowMessage(parent, QStringLiteral("プリンターに送れませんでした。"));
+    if (!p.end() || !drawn)
+        ShowMessage(parent,
+                    QCoreApplication::translate("Worksheet", "プリンターに送れませんでした。"));
 #else
-    ShowMessage(parent, QStringLiteral("この版では印刷できません。PDF に保存して印刷してください。"));
+    ShowMessage(parent,
+                QCoreApplication::translate(
+                    "Worksheet", "この版では印刷できません。PDF に保存して印刷してください。"));
 #endif
 }

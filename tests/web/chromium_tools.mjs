@@ -15,8 +15,15 @@ export function serveFolder(folder) {
   });
 }
 
-export function launchChromium() {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--disable-gpu'] });
+// Its pages' browser language is Japanese, as on the Japanese tablets the
+// tests stand for: the page speaks the first of Japanese and English that the
+// browser lists (headless Chromium lists English). A test may give another
+// `locale` to a context of its own.
+export async function launchChromium() {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--disable-gpu'] });
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = (options = {}) => newContext({ locale: 'ja-JP', ...options });
+  return browser;
 }
 
 // How many pixels of two PNG pictures differ in colour; -1 when their sizes differ.

@@ -52,7 +52,8 @@ async function chromium() {
   return {
     name: 'chromium', touch: true,
     async newPage({ width = 1024, height = 768, touch = false } = {}) {
-      const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch });
+      // In Japanese, as the pages of chromium_tools.mjs.
+      const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch, locale: 'ja-JP' });
       const page = await context.newPage();
       return {
         goto: url => page.goto(url),
@@ -76,6 +77,8 @@ async function firefox() {
     env: { ...process.env, DISPLAY: x.display },
     // Beside the window's own frame; the viewport is set per page.
     defaultViewport: null,
+    // The browser's language Japanese (it lists English unless told).
+    extraPrefsFirefox: { 'intl.accept_languages': 'ja' },
   });
   return {
     name: 'firefox', touch: true,

@@ -15,7 +15,7 @@ const self = new Map();
 let total = 0;
 const passes = [];
 for (let i = 0; i < loads; ++i) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: 'ja-JP' });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Profiler.enable');

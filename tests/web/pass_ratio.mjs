@@ -21,7 +21,7 @@ if (otherWeb) pairs.push({ name: otherWeb, desktop: otherDesktop, ...(await serv
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--disable-gpu'] });
 for (let i = 0; i < runs; ++i) {
   for (const pair of pairs) {
-    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: 'ja-JP' });
     const p = await context.newPage();
     const ms = await new Promise(resolve => {
       p.on('console', m => { const t = m.text(); if (t.startsWith('ichiji: pass-ms')) resolve(Number(t.split(' ')[2])); });

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Every character in the string literals of the program's sources must be in
-the list of characters the browser build's fonts are cut to
+the list of characters the browser build's fonts are cut to, and so must every
+character of the translations (translations/*.ts),
 (app/web/shown_characters.txt): a caption the fonts lack would show as empty
 boxes in the page. With --print, prints the characters of the sources
 instead, for a first list."""
@@ -25,6 +26,13 @@ def source_characters():
                     for ch in text:
                         if ord(ch) >= 0x80:
                             found.setdefault(ch, f"{path.relative_to(root)}:{number}")
+    # The translations' texts: the English window shows them.
+    for path in sorted((root / "translations").glob("*.ts")):
+        text = path.read_text(encoding="utf-8")
+        for m in re.finditer(r"<translation>(.*?)</translation>", text, re.S):
+            for ch in m.group(1):
+                if ord(ch) >= 0x80:
+                    found.setdefault(ch, f"{path.relative_to(root)}")
     return found
 
 

@@ -12,6 +12,10 @@ WINE_RUN="$wine_here/../../packaging/windows/wine-run"
 # start may take half a minute.
 wine_app_start() {
   "$WINE_RUN" reg delete 'HKCU\Software\ichiji-henkan' /f >/dev/null 2>&1 || true
+  # In Japanese, as on the Japanese PCs the tests stand for: Wine's own
+  # languages follow the machine's locale (English under C.UTF-8).
+  "$WINE_RUN" reg add 'HKCU\Software\ichiji-henkan\ichiji-henkan\view' /v language /t REG_SZ \
+    /d "${APP_LANGUAGE:-ja}" /f >/dev/null 2>&1 || true
   WINE_STARTED=$(date +%s%N)
   APP_WAIT_STEPS=600 APP_WHAT="the Windows program" app_start "$WINE_RUN" "$@"
 }

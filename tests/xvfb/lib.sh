@@ -58,17 +58,22 @@ xvfb_start() {
   # Settings of this run only: a zoom kept by the user (or by another test)
   # never reaches the program, which then starts at 100 %.
   export XDG_CONFIG_HOME="$XVFB_WORK/config"
+  # The program speaks the first of Japanese and English among the desktop's
+  # languages: Japanese here, whatever the machine's locale, unless a test
+  # asks for another.
+  export LANGUAGE=${APP_LANGUAGE:-ja}
 }
 
 # Starts the program (BINARY [ARGUMENT...]) and waits for its window; sets
 # WIN, WIN_X, WIN_Y. APP_WAIT_STEPS: how many steps of 50 ms the window may
-# take (200 unless set); APP_WHAT: what a failure calls the program.
+# take (200 unless set); APP_WHAT: what a failure calls the program;
+# APP_TITLE: its window's title (一次変換 unless set).
 app_start() {
   "$@" >"$XVFB_WORK/app.log" 2>&1 &
   APP_PID=$!
   WIN=""
   for _ in $(seq "${APP_WAIT_STEPS:-200}"); do
-    WIN=$(xdotool search --onlyvisible --name "一次変換" 2>/dev/null | head -n1 || true)
+    WIN=$(xdotool search --onlyvisible --name "${APP_TITLE:-一次変換}" 2>/dev/null | head -n1 || true)
     [ -n "$WIN" ] && break
     kill -0 "$APP_PID" 2>/dev/null || fail "${APP_WHAT:-program} ended early: $(cat "$XVFB_WORK/app.log")"
     sleep 0.05

@@ -1,0 +1,247 @@
+// The window's two languages: which one a start chooses; every text of the
+// English window read from the running window and compared with its English;
+// the switch while a lesson is open keeps the scene, its undo and the lesson,
+// and the way back gives the Japanese window exactly as it was.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include "app/actions/key_list_window.h"
+#include "app/actions/window_actions.h"
+#include "app/chain/chain_controller.h"
+#include "app/language/language_choice.h"
+#include "app/language/window_language.h"
+#include "app/toolkit/caption_extent.h"
+#include "app/toolkit/groupbox.h"
+#include "app/toolkit/textwindow.h"
+#include "app/window/varnok_lesson.h"
+#include "app/working/working_part.h"
+#include "app/working/working_window.h"
+#include "tests/support/lesson_fixture.h"
+#include "tests/support/window_seen.h"
+
+namespace {
+
+using algebra::Language;
+
+TEST(LanguageChoice, TheFirstOfJapaneseAndEnglishTheUserRanksJapaneseWhenNeither) {
+    const struct {
+        QStringList ranked;
+        Language expected;
+    } cases[] = {
+        {{}, Language::Japanese},
+        {{"C"}, Language::Japanese},
+        {{"fr-FR", "de"}, Language::Japanese},
+        {{"en-GB", "en-Latn-GB"}, Language::English},
+        {{"fr", "en-US", "ja-JP"}, Language::English},
+        {{"de", "ja_JP", "en"}, Language::Japanese},
+        {{"EN"}, Language::English},
+        {{"eng", "jav", "en"}, Language::English},  // other languages' codes that start alike
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ranked.join(',').toStdString());
+        EXPECT_EQ(LanguageOfRanked(c.ranked), c.expected);
+    }
+}
+
+TEST(LanguageChoice, TheCommandLineBeforeTheSavedChoiceBeforeTheSystem) {
+    // The suites' settings are a folder of their own.
+    SaveLanguage(Language::English);
+    EXPECT_EQ(SavedLanguage(), Language::English);
+    EXPECT_EQ(StartLanguage(""), Language::English);
+    EXPECT_EQ(StartLanguage("ja"), Language::Japanese);
+    SaveLanguage(Language::Japanese);
+    EXPECT_EQ(StartLanguage(""), Language::Japanese);
+    EXPECT_EQ(StartLanguage("en"), Language::English);
+    EXPECT_EQ(LanguageCode(Language::English), "en");
+    EXPECT_EQ(LanguageCode(Language::Japanese), "ja");
+}
+
+// Kana or kanji: a text the translation missed. The keypad's full-width
+// digits and signs are not among them.
+bool Japanese(const QString& text) {
+    static const QRegularExpression kana(QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}]"));
+    return text.contains(kana);
+}
+
+class Languages : public LessonFixture<> {
+  protected:
+    void TearDown() override {
+        UseLanguage(Language::Japanese);
+        LessonFixture<>::TearDown();
+    }
+
+    // Every text of the window a user reads, by where it stands: the
+    // window's title, each caption, the views' menu (the action table), the
+    // key list, the working's window and the details window, each opened.
+    std::vector<std::pair<std::string, QString>> Texts() {
+        TVarnok_Form& f = *form;
+        std::vector<std::pair<std::string, QString>> texts;
+        texts.emplace_back("title", f.windowTitle());
+        int n = 0;
+        for (const CaptionExtent& c : CaptionExtents(f))
+            texts.emplace_back("caption " + std::to_string(n++) + " " + c.kind.toStdString(),
+                               c.text);
+        for (const WindowAction& a : WindowActions())
+            texts.emplace_back(std::string("action ") + a.Id, ActionCaption(a));
+        f.ShowKeyList();
+        QTableWidget* table = f.KeyList->Table();
+        texts.emplace_back("key list title", f.KeyList->windowTitle());
+        for (int c = 0; c < 2; ++c)
+            texts.emplace_back("key list heading", table->horizontalHeaderItem(c)->text());
+        for (int r = 0; r < table->rowCount(); ++r)
+            texts.emplace_back("key list row " + std::to_string(r), table->item(r, 0)->text());
+        f.KeyList->hide();
+        f.Working->Show(1);
+        WorkingWindow* working = f.Working->Window();
+        texts.emplace_back("working title", working->windowTitle());
+        for (int i = 0; i < working->KindChoice()->count(); ++i)
+            texts.emplace_back("working kind", working->KindChoice()->itemText(i));
+        working->hide();
+        f.BtnDetailsClick(&f);
+        texts.emplace_back("details title", f.FactsWindow->windowTitle());
+        f.FactsWindow->hide();
+        return texts;
+    }
+};
+
+// The English of the window's words, as a user reads them; and that nothing
+// a user reads in the English window is left in Japanese.
+TEST_F(Languages, EveryTextOfTheEnglishWindowIsItsEnglish) {
+    TVarnok_Form& f = *form;
+    f.Language->Switch(Language::English);
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    const struct {
+        const char* what;
+        QString shown;
+        const char* english;
+    } table[] = {
+        {"title", f.windowTitle(), "Linear Transformations"},
+        {"credit", f.Label1->Caption(), "Ichiji Henkan team"},
+        {"source column", f.Label12->Caption(), "I\nN\n←"},
+        {"image column", f.Label13->Caption(), "O\nU\nT\n→"},
+        {"keypad", f.GroupBox1->Caption(), "Keypad"},
+        {"commit key", f.BtnKettei->text(), "OK"},
+        {"clear key", f.BtnCLR->text(), "CLR"},
+        {"cos key", f.BtnCos->text(), "Cos"},
+        {"curve group", f.GroupBox2->Caption(), "The curve"},
+        {"curve heading", f.Label3->Caption(), "Formula"},
+        {"quit", f.BtnSyuryo->text(), "Quit"},
+        {"matrix group", f.GroupBox3->Caption(), "Matrix entries"},
+        {"matrix heading", f.LblGyoretsu->Caption(), "The matrix"},
+        {"figures", f.GroupBox4->Caption(), "Figures"},
+        {"triangle", f.CBxBuhin1->Caption(), "Triangle"},
+        {"square", f.CBxBuhin2->Caption(), "Square"},
+        {"cat", f.CBxBuhin3->Caption(), "Miko"},
+        {"curve", f.CBxBuhin4->Caption(), "Curve"},
+        {"invariant lines", f.CBxInvariant->Caption(), "Invariant"},
+        {"details", f.BtnDetails->text(), "More…"},
+    };
+    for (const auto& row : table) EXPECT_EQ(row.shown, QString::fromUtf8(row.english)) << row.what;
+    const auto menu = [&](const char* id) {
+        for (const WindowAction& a : WindowActions())
+            if (std::string(a.Id) == id) return ActionCaption(a);
+        return QString();
+    };
+    EXPECT_EQ(menu("undo"), "Undo");
+    EXPECT_EQ(menu("open-lesson"), "Open lesson file…");
+    EXPECT_EQ(menu("key-kettei"), "“OK” button");
+    EXPECT_EQ(menu("language"), "日本語");  // the way back, named in its own language
+    for (const auto& [where, text] : Texts()) {
+        if (where == "action language" ||
+            where == "key list row " + std::to_string(WindowActions().size() - 1))
+            continue;
+        EXPECT_FALSE(Japanese(text)) << where << ": " << text.toStdString();
+        EXPECT_FALSE(text.isEmpty()) << where;
+    }
+}
+
+TEST_F(Languages, BackInJapaneseEveryTextIsAsItWasAndTheNameOfTheOtherIsEnglish) {
+    TVarnok_Form& f = *form;
+    const auto japanese = Texts();
+    const WindowSeen seen = SeeWindow(f);
+    f.Language->Switch(Language::English);
+    EXPECT_NE(Texts(), japanese);
+    f.Language->Switch(Language::Japanese);
+    EXPECT_EQ(Texts(), japanese);
+    EXPECT_EQ(SeeWindow(f), seen);
+    // The key list and the working's window already open follow the switch too.
+    f.ShowKeyList();
+    f.Language->Switch(Language::English);
+    EXPECT_EQ(f.KeyList->windowTitle(), "Key list");
+    EXPECT_EQ(f.KeyList->Table()->item(0, 0)->text(), "“0” button");
+    EXPECT_EQ(f.Working->Window()->KindChoice()->itemText(1), "Matrix product");
+    EXPECT_EQ(SavedLanguage(), Language::English);
+}
+
+TEST_F(Languages, TheSwitchWithALessonOpenKeepsTheSceneItsUndoAndTheLesson) {
+    TVarnok_Form& f = *form;
+    ASSERT_TRUE(f.OpenLessonFile(QStringLiteral(ICHIJI_SOURCE_DIR "/examples/rotations.ichiji")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    ASSERT_EQ(f.SceneNo, 1);
+    const WindowSeen sceneTwo = SeeWindow(f);
+    // A commit of the teacher's own after the scene: one step to undo.
+    Press("T5");
+    Press("CLR");
+    Press("2");
+    Press("決定");
+    const WindowSeen edited = SeeWindow(f);
+    ASSERT_NE(edited, sceneTwo);
+    const QString japaneseTitle = f.windowTitle();
+
+    // By the views' menu entry (its key), as the teacher switches.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(CurrentLanguage(), Language::English);
+    WindowSeen now = SeeWindow(f);
+    // The facts' text is the facts' own language; everything else is kept.
+    now.labels.back() = edited.labels.back();
+    EXPECT_EQ(now, edited);
+    EXPECT_TRUE(f.HasLesson());
+    EXPECT_EQ(f.SceneNo, 1);
+    QString expectedTitle = japaneseTitle;
+    expectedTitle.replace(QStringLiteral("一次変換"), QStringLiteral("Linear Transformations"));
+    EXPECT_EQ(f.windowTitle(), expectedTitle);
+
+    ASSERT_TRUE(f.CanUndo());
+    f.Undo();
+    WindowSeen undone = SeeWindow(f);
+    undone.labels.back() = sceneTwo.labels.back();
+    EXPECT_EQ(undone, sceneTwo);
+    f.Redo();
+    now = SeeWindow(f);
+    now.labels.back() = edited.labels.back();
+    EXPECT_EQ(now, edited);
+    // The lesson goes on in English.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    EXPECT_EQ(f.SceneNo, 0);
+    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Linear Transformations — ")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(Languages, ALessonsTitleAndCaptionsAreShownInTheWindowsLanguageOrTheOneGiven) {
+    TVarnok_Form& f = *form;
+    const QString path = WriteFile(QStringLiteral("two.ichiji"), QByteArray(R"({"version":3,
+      "title":{"ja":"回転","en":"Rotations"},
+      "scenes":[
+        {"caption":{"ja":"30°の回転","en":"By 30°"},"curve":["1","0","0","0"],"matrix":["1","0","0","1"],"figures":{}},
+        {"caption":{"en":"By 60°"},"curve":["1","0","0","0"],"matrix":["1","0","0","1"],"figures":{}},
+        {"caption":"逆向き","curve":["1","0","0","0"],"matrix":["1","0","0","1"],"figures":{}}]})"));
+    ASSERT_TRUE(f.OpenLessonFile(path)) << messages.join('\n').toStdString();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("一次変換 — 回転 (1/3) 30°の回転"));
+    f.Language->Switch(Language::English);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Linear Transformations — Rotations (1/3) By 30°"));
+    f.NextScene();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Linear Transformations — Rotations (2/3) By 60°"));
+    f.NextScene();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Linear Transformations — Rotations (3/3) 逆向き"));
+    f.Language->Switch(Language::Japanese);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("一次変換 — 回転 (3/3) 逆向き"));
+    f.PreviousScene();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("一次変換 — 回転 (2/3) By 60°"));
+}
+
+}  // namespace
