@@ -2,6 +2,7 @@
 
 #include "serve/httplib_view.h"
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -16,7 +17,6 @@
 #include "serve/gzip.h"
 
 #ifndef _WIN32
-#include <cerrno>
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -115,9 +115,20 @@ int PollGuard(pollfd* fds, nfds_t count, int timeout) {
     WorkerState& state = ThisThread();
     if (state.worker && !state.guarded && count == 1 && (fds[0].events & POLLIN)) {
         state.guarded = true;
-        // When refused, the socket is shut: the poll below sees it ended,
-        // and the library closes it.
-        AwaitHead(static_cast<::socket_t>(fds[0].fd));
+        // Refused: the socket is shut, and the poll fails at once, so the
+        // library ends the connection and closes the socket now. A poll
+        // would not do: Linux reports a socket its own side has shut as
+        // hung up, but Windows' poll under Wine reports nothing, and the
+        // library would wait out its keep-alive bound (2 s) on a worker for
+        // every refused connection, which a thousand idle ones turn into
+        // forty seconds of tablets not answered.
+        if (!AwaitHead(static_cast<::socket_t>(fds[0].fd))) {
+#ifdef _WIN32
+            WSASetLastError(WSAECONNABORTED);
+#endif
+            errno = ECONNABORTED;  // never EINTR, which the library would poll again on
+            return -1;
+        }
     }
 #ifdef _WIN32
     return (WSAPoll)(fds, count, timeout);

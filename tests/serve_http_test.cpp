@@ -425,13 +425,9 @@ TEST_F(ServeHttp, RefusalsTable) {
 // client is served at once; each of them is answered (408) or dropped in
 // time, none is ever served.
 TEST_F(ServeHttp, IdleAndTricklingClientsHoldNoOneUp) {
-#ifdef _WIN32
-    // Under Wine the requests made meanwhile are not answered yet (a read
-    // fails on the first); until the Windows side is understood this runs
-    // on Linux only, and the gap stays written down.
-    GTEST_SKIP() << "a thousand idle connections are not yet handled under Wine";
-#else
-    // Both ends of every connection are in this process.
+#ifndef _WIN32
+    // Both ends of every connection are in this process (Windows has no
+    // such bound on sockets).
     rlimit files{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
     if (files.rlim_cur < 2600) {
