@@ -4,10 +4,13 @@
 
 #include "entry/evaluate.h"
 #include "lesson/lesson.h"
+#include "lesson/utf8.h"
 
 namespace named {
 
 namespace {
+
+using algebra::Language;
 
 // A matrix of four exact entries, 11, 12, 21, 22.
 using Exact4 = std::array<ExactNumber, 4>;
@@ -33,6 +36,24 @@ NamedMatrix Given(std::array<std::string, 4> texts) {
     return m;
 }
 
+// Why the keypad cannot type a text, in English: the first character it has
+// no key for, or the keys past those a text may hold (lesson::KeysOf gives
+// the Japanese).
+std::string EnglishKeyReason(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t length = 0;
+        for (const std::string_view k : {"Sin", "Cos", "√", "／"})
+            if (text.substr(i, k.size()) == k) length = k.size();
+        const char c = text[i];
+        if (length == 0 && ((c >= '0' && c <= '9') || c == '-')) length = 1;
+        if (length == 0) return "no key for “" + lesson::utf8::CharacterAt(text, i) + "”";
+        i += length;
+    }
+    // Every character has a key: the text is longer than a text may be.
+    return "at most " + std::to_string(lesson::kMaxKeys) + " keys";
+}
+
 // A parameter read as the keypad reads it.
 struct Parameter {
     std::string Text;
@@ -42,31 +63,40 @@ struct Parameter {
 // The parameter text checked: typed on the keypad and a number. `why` gets
 // the reason when it is not.
 std::optional<Parameter> ReadParameter(std::string_view text, const KindInfo& info,
-                                       std::string* why) {
+                                       Language lang, std::string* why) {
+    const bool en = lang == Language::English;
     const std::string letter = info.Parameter;
     if (text.empty()) {
-        *why = letter + " を入力してください";
+        *why = en ? "Enter " + letter : letter + " を入力してください";
         return std::nullopt;
     }
     std::string reason;
     if (!lesson::KeysOf(text, true, &reason)) {
-        *why = letter + " の「" + std::string(text) + "」はキーパッドで打てません（" + reason + "）";
+        *why = en ? letter + " = " + std::string(text) + " cannot be typed on the keypad (" +
+                        EnglishKeyReason(text) + ")"
+                  : letter + " の「" + std::string(text) + "」はキーパッドで打てません（" + reason + "）";
         return std::nullopt;
     }
     const EntryValue value = ReadEntry(text);
     if (value.Failed) {
-        *why = letter + " の「" + std::string(text) + "」は数になりません";
+        *why = en ? letter + " = " + std::string(text) + " is not a number"
+                  : letter + " の「" + std::string(text) + "」は数になりません";
         return std::nullopt;
     }
     return Parameter{std::string(text), value.Exact};
 }
 
 // The four exact entries written as keypad texts, or the reason one cannot be.
-NamedMatrix Written(const Exact4& entries, const std::string& letter, const std::string& param) {
+NamedMatrix Written(const Exact4& entries, const std::string& letter, const std::string& param,
+                    Language lang) {
     std::array<std::string, 4> texts;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::optional<std::string> t = KeypadText(entries[i]);
         if (!t) {
+            if (lang == Language::English)
+                return Refused("With " + letter + " = " + param + " the " + kEntryNames[i] +
+                               " entry is not a number the keypad types (" + entries[i].ToText() +
+                               ")");
             return Refused(letter + " = " + param + " では " + kEntryNames[i] +
                            " 成分がキーパッドで打てる数になりません（" + entries[i].ToText() + "）");
         }
@@ -87,9 +117,13 @@ std::optional<std::string> AsEntry(const Parameter& p) {
     return p.Text;
 }
 
-NamedMatrix Rotation(const Parameter& p) {
-    const std::string why = "θ は −" + std::to_string(kMaxDegrees) + " から " +
-                            std::to_string(kMaxDegrees) + " までの整数（度）で入力してください";
+NamedMatrix Rotation(const Parameter& p, Language lang) {
+    const std::string why =
+        lang == Language::English
+            ? "Enter θ as a whole number of degrees from −" + std::to_string(kMaxDegrees) +
+                  " to " + std::to_string(kMaxDegrees)
+            : "θ は −" + std::to_string(kMaxDegrees) + " から " + std::to_string(kMaxDegrees) +
+                  " までの整数（度）で入力してください";
     if (!p.Exact || !p.Exact->IsRational()) return Refused(why);
     const BigRational q = p.Exact->Rational();
     if (denominator(q) != 1 || abs(numerator(q)) > kMaxDegrees) return Refused(why);
@@ -103,7 +137,7 @@ NamedMatrix Rotation(const Parameter& p) {
         const int quarter = static_cast<int>(((degrees / 90) % 4 + 4) % 4);
         const ExactNumber c(kCos[quarter]);
         const ExactNumber s(kSin[quarter]);
-        return Written({c, -s, s, c}, "θ", p.Text);
+        return Written({c, -s, s, c}, "θ", p.Text, lang);
     }
     const std::string cosine = "Cos" + std::to_string(a);
     const std::string sine = "Sin" + std::to_string(a);
@@ -112,15 +146,21 @@ NamedMatrix Rotation(const Parameter& p) {
 }
 
 // (1−m², 2m; 2m, m²−1)／(1+m²) or (1, m; m, m²)／(1+m²).
-NamedMatrix ThroughLine(const Parameter& p, bool reflection) {
+NamedMatrix ThroughLine(const Parameter& p, bool reflection, Language lang) {
+    const bool en = lang == Language::English;
     if (!p.Exact) {
+        if (en)
+            return Refused("m = " + p.Text +
+                           " has no exact value (enter it with fractions and √)");
         return Refused("m の「" + p.Text + "」は正確な値が求められません（分数や √ で入力してください）");
     }
+    const std::string tooLarge =
+        en ? "m = " + p.Text + " is too large" : "m の「" + p.Text + "」は大きすぎます";
     const ExactBudget budget(ExactBudget::ForMilliseconds(kBudgetMilliseconds));
     const ExactNumber& m = *p.Exact;
     const ExactNumber m2 = m * m;
     const std::optional<ExactNumber> unit = ExactNumber::Divide(ExactNumber(1), ExactNumber(1) + m2);
-    if (!unit || ExactBudget::Exhausted()) return Refused("m の「" + p.Text + "」は大きすぎます");
+    if (!unit || ExactBudget::Exhausted()) return Refused(tooLarge);
     Exact4 e;
     if (reflection) {
         e = {(ExactNumber(1) - m2) * *unit, ExactNumber(2) * m * *unit, ExactNumber(2) * m * *unit,
@@ -128,13 +168,27 @@ NamedMatrix ThroughLine(const Parameter& p, bool reflection) {
     } else {
         e = {*unit, m * *unit, m * *unit, m2 * *unit};
     }
-    if (ExactBudget::Exhausted()) return Refused("m の「" + p.Text + "」は大きすぎます");
-    return Written(e, "m", p.Text);
+    if (ExactBudget::Exhausted()) return Refused(tooLarge);
+    return Written(e, "m", p.Text, lang);
 }
 
 }  // namespace
 
-const std::vector<KindInfo>& Kinds() {
+const std::vector<KindInfo>& Kinds(Language language) {
+    static const std::vector<KindInfo> english = {
+        {Kind::Rotation, "Rotation about the origin by θ", "θ", "°"},
+        {Kind::Reflection, "Reflection in the line y = mx", "m", ""},
+        {Kind::ReflectionInXAxis, "Reflection in the x-axis", nullptr, ""},
+        {Kind::ReflectionInYAxis, "Reflection in the y-axis", nullptr, ""},
+        {Kind::ReflectionInYEqualsX, "Reflection in the line y = x", nullptr, ""},
+        {Kind::ScaleX, "Stretch ×k parallel to the x-axis", "k", ""},
+        {Kind::ScaleY, "Stretch ×k parallel to the y-axis", "k", ""},
+        {Kind::Enlargement, "Enlargement, scale factor k, centre O", "k", ""},
+        {Kind::ShearX, "Shear parallel to the x-axis", "k", ""},
+        {Kind::ShearY, "Shear parallel to the y-axis", "k", ""},
+        {Kind::Projection, "Projection onto the line y = mx", "m", ""},
+    };
+    if (language == Language::English) return english;
     static const std::vector<KindInfo> kinds = {
         {Kind::Rotation, "原点のまわりの θ 回転", "θ", "°"},
         {Kind::Reflection, "直線 y = mx に関する対称移動", "m", ""},
@@ -151,10 +205,10 @@ const std::vector<KindInfo>& Kinds() {
     return kinds;
 }
 
-const KindInfo& InfoOf(Kind kind) {
-    for (const KindInfo& k : Kinds())
+const KindInfo& InfoOf(Kind kind, Language language) {
+    for (const KindInfo& k : Kinds(language))
         if (k.Id == kind) return k;
-    return Kinds().front();  // every kind is in the table
+    return Kinds(language).front();  // every kind is in the table
 }
 
 std::optional<std::string> KeypadText(const ExactNumber& value) {
@@ -167,7 +221,7 @@ std::optional<std::string> KeypadText(const ExactNumber& value) {
     return text;
 }
 
-NamedMatrix MatrixOf(Kind kind, std::string_view parameterText) {
+NamedMatrix MatrixOf(Kind kind, std::string_view parameterText, Language lang) {
     const KindInfo& info = InfoOf(kind);
     switch (kind) {
         case Kind::ReflectionInXAxis:
@@ -180,14 +234,18 @@ NamedMatrix MatrixOf(Kind kind, std::string_view parameterText) {
             break;
     }
     std::string why;
-    const std::optional<Parameter> p = ReadParameter(parameterText, info, &why);
+    const std::optional<Parameter> p = ReadParameter(parameterText, info, lang, &why);
     if (!p) return Refused(why);
-    if (kind == Kind::Rotation) return Rotation(*p);
+    if (kind == Kind::Rotation) return Rotation(*p, lang);
     if (kind == Kind::Reflection || kind == Kind::Projection)
-        return ThroughLine(*p, kind == Kind::Reflection);
+        return ThroughLine(*p, kind == Kind::Reflection, lang);
 
     const std::optional<std::string> k = AsEntry(*p);
-    if (!k) return Refused("k の「" + p->Text + "」は小さすぎて行列の成分になりません");
+    if (!k) {
+        if (lang == Language::English)
+            return Refused("k = " + p->Text + " is too small to be an entry of a matrix");
+        return Refused("k の「" + p->Text + "」は小さすぎて行列の成分になりません");
+    }
     switch (kind) {
         case Kind::ScaleX:
             return Given({*k, "0", "0", "1"});
@@ -200,7 +258,8 @@ NamedMatrix MatrixOf(Kind kind, std::string_view parameterText) {
         case Kind::ShearY:
             return Given({"1", "0", *k, "1"});
         default:
-            return Refused("この変換は作れません");
+            return Refused(lang == Language::English ? "This transformation cannot be made"
+                                                     : "この変換は作れません");
     }
 }
 

@@ -5,7 +5,10 @@
 // four entries 11, 12, 21, 22 as keypad texts: texts the keypad types, whose
 // exact value is the matrix's entry, each in its simplest form («-3／5»,
 // «√3／2», «2»). A parameter that gives no such matrix is refused with the
-// reason in Japanese; an entry is never written as a decimal.
+// reason in the window's language (Japanese unless asked for English); an
+// entry is never written as a decimal, in either language.
+// The names and reasons in English are an English textbook's: «Rotation
+// about the origin by θ», «Reflection in the line y = mx».
 //
 //   rotation by θ (θ in whole degrees, −360 to 360): (Cos θ, -Sin θ; Sin θ, Cos θ)
 //       as the keypad writes them, «Cos30», «-Sin30»; a negative θ turns the
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "algebra/exact_number.h"
+#include "algebra/language.h"
 
 namespace named {
 
@@ -61,14 +65,15 @@ struct KindInfo {
     const char* Unit;
 };
 
-// Every kind, in the order a menu lists them.
-const std::vector<KindInfo>& Kinds();
-const KindInfo& InfoOf(Kind kind);
+// Every kind, in the order a menu lists them, named in `language`. The
+// parameter's letter and unit are the same in both languages.
+const std::vector<KindInfo>& Kinds(algebra::Language language = algebra::Language::Japanese);
+const KindInfo& InfoOf(Kind kind, algebra::Language language = algebra::Language::Japanese);
 
 struct NamedMatrix {
     // Entries 11, 12, 21, 22; meaningful only when Why is empty.
     std::array<std::string, 4> Texts;
-    // Why there is no matrix, in Japanese; empty when there is one.
+    // Why there is no matrix, in the language asked for; empty when there is one.
     std::string Why;
     bool Ok() const { return Why.empty(); }
 };
@@ -77,7 +82,9 @@ struct NamedMatrix {
 // parameter). Never throws; any text is accepted and refused with a reason
 // where it gives no matrix (empty, not a keypad text, not a number, an angle
 // that is not a whole number of degrees, an entry past the keypad's reach).
-NamedMatrix MatrixOf(Kind kind, std::string_view parameter);
+// The language chooses the reason's words only: the texts are the same.
+NamedMatrix MatrixOf(Kind kind, std::string_view parameter,
+                     algebra::Language language = algebra::Language::Japanese);
 
 // The keypad text of an exact number: its school notation when that is one
 // term («-3／5», «√3／2», «-2√3», «0»), the keypad types it (at most the keys

@@ -9,17 +9,24 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
+#include "algebra/chain_facts.h"
+#include "algebra/transform_facts.h"
+#include "algebra/working.h"
 #include "app/actions/key_list_window.h"
 #include "app/actions/window_actions.h"
 #include "app/chain/chain_controller.h"
 #include "app/language/language_choice.h"
 #include "app/language/window_language.h"
+#include "app/named/named_dialog.h"
+#include "app/named/named_part.h"
 #include "app/toolkit/caption_extent.h"
+#include "app/toolkit/elidedlabel.h"
 #include "app/toolkit/groupbox.h"
 #include "app/toolkit/textwindow.h"
 #include "app/window/varnok_lesson.h"
 #include "app/working/working_part.h"
 #include "app/working/working_window.h"
+#include "board/board.h"
 #include "tests/support/lesson_fixture.h"
 #include "tests/support/window_seen.h"
 
@@ -242,6 +249,154 @@ TEST_F(Languages, ALessonsTitleAndCaptionsAreShownInTheWindowsLanguageOrTheOneGi
     EXPECT_EQ(f.windowTitle(), QStringLiteral("一次変換 — 回転 (3/3) 逆向き"));
     f.PreviousScene();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("一次変換 — 回転 (2/3) By 60°"));
+}
+
+// Each of the 途中式 window's kinds as it shows them now, chosen in turn.
+std::vector<std::vector<math::Node>> WorkingShown(TVarnok_Form& f) {
+    f.Working->Show(1);
+    WorkingWindow* w = f.Working->Window();
+    std::vector<std::vector<math::Node>> shown;
+    for (int i = 0; i < w->KindChoice()->count(); ++i) {
+        w->KindChoice()->setCurrentIndex(i);
+        shown.push_back(w->Lines()->Lines());
+    }
+    w->KindChoice()->setCurrentIndex(0);
+    return shown;
+}
+
+// The facts line, the details and the working are the algebra's own in the
+// window's language: a switch works them again for the same board, and the
+// way back gives the Japanese byte for byte.
+TEST_F(Languages, TheFactsAndTheWorkingFollowTheSwitchAndComeBackAsTheyWere) {
+    TVarnok_Form& f = *form;
+    ASSERT_EQ(f.Named->Set(named::Kind::Rotation, "30"), "");
+    board::Board b = f.Board();
+    b.Points.push_back(board::PointOf("2", "1"));
+    f.Apply(b, BoardHost::Step::Commit);
+    const std::array<std::string, 4> curve = f.Board().CommittedCurveTexts();
+    const std::array<std::string, 4> matrix = f.Board().CommittedMatrixTexts();
+    ASSERT_EQ(matrix, (std::array<std::string, 4>{"Cos30", "-Sin30", "Sin30", "Cos30"}));
+
+    f.BtnDetailsClick(&f);
+    const std::string japaneseLine = f.LblFacts->Text();
+    const std::string japaneseDetails = f.FactsWindow->Text();
+    const auto japaneseWorking = WorkingShown(f);
+    ASSERT_NE(japaneseLine.find(ComputeTransformFacts(curve, matrix).SummaryLine()), std::string::npos)
+        << japaneseLine;
+
+    f.Language->Switch(Language::English);
+    const TransformFacts english = ComputeTransformFacts(curve, matrix, Language::English);
+    const std::string line = f.LblFacts->Text();
+    EXPECT_EQ(line.rfind(english.SummaryLine(), 0), 0u) << line;
+    EXPECT_NE(line.find("rotation about the origin by 30°"), std::string::npos) << line;
+    // The point's image after the facts, as in Japanese.
+    EXPECT_NE(line.find("P(2, 1) → P′"), std::string::npos) << line;
+    EXPECT_FALSE(Japanese(QString::fromStdString(line))) << line;
+    // The details window, open at the switch, is made again in English.
+    ASSERT_NE(f.FactsWindow, nullptr);
+    EXPECT_EQ(f.FactsWindow->windowTitle(), "Properties of the transformation");
+    const std::string details = f.FactsWindow->Text();
+    EXPECT_EQ(details.rfind(english.Details(), 0), 0u) << details;
+    EXPECT_NE(details.find("Point P(2, 1) → P′"), std::string::npos) << details;
+    EXPECT_FALSE(Japanese(QString::fromStdString(details))) << details;
+
+    // Each kind of working, as the algebra works it in English.
+    const auto working = WorkingShown(f);
+    ASSERT_EQ(working.size(), 5u);
+    EXPECT_EQ(working[0],
+              WorkingLines(PointImageWorking(matrix, {"2", "1"}, "P", Language::English)));
+    EXPECT_EQ(working[2], WorkingLines(InverseWorking(matrix, Language::English)));
+    EXPECT_EQ(working[3], WorkingLines(CurveImageWorking(curve, matrix, Language::English)));
+    EXPECT_EQ(working[4], WorkingLines(EigenWorking(matrix, Language::English)));
+    for (std::size_t k = 0; k < working.size(); ++k) {
+        EXPECT_NE(working[k], japaneseWorking[k]) << "kind " << k;
+        for (const math::Node& l : working[k])
+            EXPECT_FALSE(Japanese(QString::fromStdString(math::PlainText(l))))
+                << "kind " << k << ": " << math::PlainText(l);
+    }
+
+    f.Language->Switch(Language::Japanese);
+    EXPECT_EQ(f.LblFacts->Text(), japaneseLine);
+    ASSERT_NE(f.FactsWindow, nullptr);
+    EXPECT_EQ(f.FactsWindow->Text(), japaneseDetails);
+    EXPECT_EQ(WorkingShown(f), japaneseWorking);
+}
+
+// A chain's facts and its product's working speak the window's language too.
+TEST_F(Languages, AChainsFactsAndProductFollowTheSwitch) {
+    TVarnok_Form& f = *form;
+    ASSERT_EQ(f.Named->Set(named::Kind::Rotation, "90"), "");
+    f.ChainPart->Continue();
+    ASSERT_EQ(f.Named->Set(named::Kind::ReflectionInXAxis, ""), "");
+    const std::array<std::string, 4> curve = f.Board().CommittedCurveTexts();
+    const auto steps = f.Board().Chain.Texts(f.Board().CommittedMatrixTexts());
+    ASSERT_EQ(steps.size(), 2u);
+    const std::string japaneseLine = f.LblFacts->Text();
+    EXPECT_EQ(japaneseLine, ComputeChainFacts(curve, steps).SummaryLine());
+    const auto japaneseWorking = WorkingShown(f);
+
+    f.Language->Switch(Language::English);
+    const ChainFacts english = ComputeChainFacts(curve, steps, Language::English);
+    EXPECT_EQ(f.LblFacts->Text(), english.SummaryLine());
+    EXPECT_NE(f.LblFacts->Text(), japaneseLine);
+    f.BtnDetailsClick(&f);
+    EXPECT_EQ(f.FactsWindow->Text(), english.Details());
+    const auto working = WorkingShown(f);
+    EXPECT_EQ(working[1], WorkingLines(ProductWorking(steps, Language::English)));
+    EXPECT_NE(working[1], japaneseWorking[1]);
+
+    f.Language->Switch(Language::Japanese);
+    EXPECT_EQ(f.LblFacts->Text(), japaneseLine);
+    EXPECT_EQ(WorkingShown(f), japaneseWorking);
+}
+
+// The named matrices' dialog: its title the algebra's English name, its
+// captions and its matrix English; one open at the switch follows it, and
+// a reason shown is given again in the new language.
+TEST_F(Languages, TheNamedDialogFollowsTheSwitch) {
+    TVarnok_Form& f = *form;
+    f.Named->Open(named::Kind::Reflection);
+    NamedDialog* d = f.Named->Dialog(named::Kind::Reflection);
+    ASSERT_NE(d, nullptr);
+    const QString japaneseTitle = d->windowTitle();
+    EXPECT_EQ(japaneseTitle, QStringLiteral("直線 y = mx に関する対称移動"));
+    d->Accept();  // nothing typed: refused
+    const QString japaneseWhy = d->Message();
+    EXPECT_EQ(japaneseWhy, QStringLiteral("m を入力してください"));
+
+    f.Language->Switch(Language::English);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Reflection in the line y = mx"));
+    EXPECT_EQ(d->windowTitle(),
+              QString::fromUtf8(named::InfoOf(named::Kind::Reflection, Language::English).Name));
+    EXPECT_EQ(d->Message(), QStringLiteral("Enter m"));
+    ASSERT_NE(d->Key(QStringLiteral("Cancel")), nullptr);
+    EXPECT_EQ(d->Key(QStringLiteral("キャンセル")), nullptr);
+    for (QLabel* label : d->findChildren<QLabel*>())
+        EXPECT_FALSE(Japanese(label->text())) << label->text().toStdString();
+    for (QWidget* w : d->findChildren<QWidget*>())
+        EXPECT_FALSE(Japanese(w->accessibleName())) << w->accessibleName().toStdString();
+    d->PressKey("2");
+    EXPECT_EQ(d->Message(), QStringLiteral("Matrix (-3／5, 4／5; 4／5, 3／5)"));
+    d->Clear();
+    d->PressKey("1");
+    d->PressKey("／");
+    d->PressKey("0");
+    d->Accept();
+    EXPECT_EQ(d->Message(), QStringLiteral("m = 1／0 is not a number"));
+    EXPECT_TRUE(d->isVisible());
+
+    // A dialog first made in English is English from the start.
+    f.Named->Open(named::Kind::Rotation);
+    NamedDialog* r = f.Named->Dialog(named::Kind::Rotation);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("Rotation about the origin by θ"));
+    r->reject();
+
+    f.Language->Switch(Language::Japanese);
+    EXPECT_EQ(d->windowTitle(), japaneseTitle);
+    EXPECT_EQ(d->Message(), QStringLiteral("m の「1／0」は数になりません"));
+    ASSERT_NE(d->Key(QStringLiteral("キャンセル")), nullptr);
+    d->reject();
 }
 
 }  // namespace

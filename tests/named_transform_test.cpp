@@ -292,6 +292,101 @@ TEST(NamedTransform, KeypadTextIsTheSchoolNotationOfOneTermOnly) {
 
 // The texts go on the board through the keypad's own flow: the singles are
 // those 決定 stores, and a text the keypad cannot type leaves no board at all.
+// Kana, kanji or the Japanese brackets (U+3000 to U+9FFF lead with the
+// bytes E3 to E9): a Japanese word left in an English text. The keypad's
+// full-width «／» (U+FF0F) is not among them.
+bool HasJapanese(const std::string& text) {
+    for (const unsigned char c : text)
+        if (c >= 0xE3 && c <= 0xE9) return true;
+    return false;
+}
+
+TEST(NamedTransform, InEnglishTheSameTextsUnderEnglishNames) {
+    for (const NamedCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const named::NamedMatrix en = named::MatrixOf(c.kind, c.parameter, algebra::Language::English);
+        ASSERT_TRUE(en.Ok()) << en.Why;
+        EXPECT_EQ(en.Texts, named::MatrixOf(c.kind, c.parameter).Texts);
+    }
+    const struct {
+        Kind kind;
+        const char* english;
+    } names[] = {
+        {Kind::Rotation, "Rotation about the origin by θ"},
+        {Kind::Reflection, "Reflection in the line y = mx"},
+        {Kind::ReflectionInXAxis, "Reflection in the x-axis"},
+        {Kind::ReflectionInYAxis, "Reflection in the y-axis"},
+        {Kind::ReflectionInYEqualsX, "Reflection in the line y = x"},
+        {Kind::ScaleX, "Stretch ×k parallel to the x-axis"},
+        {Kind::ScaleY, "Stretch ×k parallel to the y-axis"},
+        {Kind::Enlargement, "Enlargement, scale factor k, centre O"},
+        {Kind::ShearX, "Shear parallel to the x-axis"},
+        {Kind::ShearY, "Shear parallel to the y-axis"},
+        {Kind::Projection, "Projection onto the line y = mx"},
+    };
+    const std::vector<named::KindInfo>& english = named::Kinds(algebra::Language::English);
+    ASSERT_EQ(english.size(), std::size(names));
+    ASSERT_EQ(named::Kinds().size(), std::size(names));
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const named::KindInfo& en = english[i];
+        const named::KindInfo& ja = named::Kinds()[i];
+        SCOPED_TRACE(ja.Name);
+        // The menu's order, the letter and the unit are the same in both.
+        EXPECT_EQ(en.Id, names[i].kind);
+        EXPECT_EQ(ja.Id, names[i].kind);
+        EXPECT_STREQ(en.Name, names[i].english);
+        EXPECT_EQ(std::string(en.Parameter ? en.Parameter : ""),
+                  std::string(ja.Parameter ? ja.Parameter : ""));
+        EXPECT_STREQ(en.Unit, ja.Unit);
+        EXPECT_EQ(&named::InfoOf(en.Id, algebra::Language::English), &en);
+        EXPECT_TRUE(HasJapanese(ja.Name));
+    }
+}
+
+struct EnglishRefusal {
+    const char* name;
+    Kind kind;
+    std::string parameter;
+    std::string says;  // a part of the message
+};
+
+const EnglishRefusal kRefusedInEnglish[] = {
+    {"empty_angle", Kind::Rotation, "", "Enter θ"},
+    {"angle_not_whole", Kind::Rotation, "1／2",
+     "Enter θ as a whole number of degrees from −360 to 360"},
+    {"angle_without_a_key", Kind::Rotation, "3.5",
+     "θ = 3.5 cannot be typed on the keypad (no key for “.”)"},
+    {"slope_divided_by_zero", Kind::Reflection, "1／0", "m = 1／0 is not a number"},
+    {"slope_without_an_exact_value", Kind::Reflection, "Cos20",
+     "m = Cos20 has no exact value (enter it with fractions and √)"},
+    {"slope_whose_entries_are_sums", Kind::Reflection, "Sin15",
+     "With m = Sin15 the (1, 1) entry is not a number the keypad types ("},
+    {"empty_factor", Kind::ScaleX, "", "Enter k"},
+    {"factor_too_many_keys", Kind::Enlargement, std::string(lesson::kMaxKeys + 1, '1'),
+     " cannot be typed on the keypad (at most " + std::to_string(lesson::kMaxKeys) + " keys)"},
+    {"factor_that_vanishes_in_a_single", Kind::ScaleY, "1／1" + std::string(50, '0'),
+     " is too small to be an entry of a matrix"},
+    {"shear_of_a_stray_letter", Kind::ShearY, "2x",
+     "k = 2x cannot be typed on the keypad (no key for “x”)"},
+};
+
+TEST(NamedTransform, InEnglishEveryRefusalGivesItsReasonInEnglish) {
+    for (const EnglishRefusal& c : kRefusedInEnglish) {
+        SCOPED_TRACE(c.name);
+        const named::NamedMatrix got = named::MatrixOf(c.kind, c.parameter, algebra::Language::English);
+        EXPECT_FALSE(got.Ok());
+        EXPECT_NE(got.Why.find(c.says), std::string::npos) << got.Why;
+    }
+    // Every refusal of the Japanese table is refused in English too, with
+    // no Japanese left in it.
+    for (const RefusedCase& c : kRefused) {
+        SCOPED_TRACE(c.name);
+        const named::NamedMatrix got = named::MatrixOf(c.kind, c.parameter, algebra::Language::English);
+        EXPECT_FALSE(got.Ok());
+        EXPECT_FALSE(HasJapanese(got.Why)) << got.Why;
+    }
+}
+
 TEST(TypedMatrix, TheFourTextsAreTypedAsTheKeypadTypesThemOrNotAtAll) {
     board::Board start;
     start.Labels[1] = "3";

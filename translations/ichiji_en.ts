@@ -187,6 +187,50 @@
         <source>English</source>
         <translation>日本語</translation>
     </message>
+    <message>
+        <source>原点のまわりの θ 回転…</source>
+        <translation>Rotation about the origin by θ…</translation>
+    </message>
+    <message>
+        <source>直線 y = mx に関する対称移動…</source>
+        <translation>Reflection in the line y = mx…</translation>
+    </message>
+    <message>
+        <source>x 軸に関する対称移動</source>
+        <translation>Reflection in the x-axis</translation>
+    </message>
+    <message>
+        <source>y 軸に関する対称移動</source>
+        <translation>Reflection in the y-axis</translation>
+    </message>
+    <message>
+        <source>直線 y = x に関する対称移動</source>
+        <translation>Reflection in the line y = x</translation>
+    </message>
+    <message>
+        <source>x 軸方向に k 倍…</source>
+        <translation>Stretch ×k parallel to the x-axis…</translation>
+    </message>
+    <message>
+        <source>y 軸方向に k 倍…</source>
+        <translation>Stretch ×k parallel to the y-axis…</translation>
+    </message>
+    <message>
+        <source>原点を中心とする k 倍の拡大…</source>
+        <translation>Enlargement, scale factor k, centre O…</translation>
+    </message>
+    <message>
+        <source>x 軸方向へのずれ（せん断）…</source>
+        <translation>Shear parallel to the x-axis…</translation>
+    </message>
+    <message>
+        <source>y 軸方向へのずれ（せん断）…</source>
+        <translation>Shear parallel to the y-axis…</translation>
+    </message>
+    <message>
+        <source>直線 y = mx への正射影…</source>
+        <translation>Projection onto the line y = mx…</translation>
+    </message>
 </context>
 <context>
     <name>Chain</name>
@@ -375,6 +419,29 @@ T
     <message>
         <source>操作の一覧</source>
         <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>Named</name>
+    <message>
+        <source>行列 (%1, %2; %3, %4)</source>
+        <translation>Matrix (%1, %2; %3, %4)</translation>
+    </message>
+    <message>
+        <source>1キー戻す</source>
+        <translation>Take back one key</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>この変換は作れません</source>
+        <translation>This transformation cannot be made</translation>
+    </message>
+    <message>
+        <source>この行列はキーパッドで打てません</source>
+        <translation>This matrix cannot be typed on the keypad</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/named/named_dialog.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/language/window_language.h"
 #include "app/toolkit/button.h"
 #include "app/toolkit/event.h"
 #include "lesson/lesson.h"
@@ -30,7 +32,7 @@ constexpr PadKey kPad[] = {
 };
 
 QString Matrix(const std::array<std::string, 4>& t) {
-    return QStringLiteral("行列 (%1, %2; %3, %4)")
+    return QCoreApplication::translate("Named", "行列 (%1, %2; %3, %4)")
         .arg(QString::fromStdString(t[0]), QString::fromStdString(t[1]),
              QString::fromStdString(t[2]), QString::fromStdString(t[3]));
 }
@@ -40,14 +42,11 @@ QString Matrix(const std::array<std::string, 4>& t) {
 NamedDialog::NamedDialog(QWidget* parent, named::Kind kind, Setter set)
     : QDialog(parent), kind_(kind), set_(std::move(set)) {
     const named::KindInfo& info = named::InfoOf(kind);
-    const QString name = QString::fromUtf8(info.Name);
-    setWindowTitle(name);
-    setAccessibleName(name);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(name, this);
-    layout->addWidget(title);
+    title_ = new QLabel(this);
+    layout->addWidget(title_);
 
     auto* row = new QHBoxLayout;
     auto* letter = new QLabel(QString::fromUtf8(info.Parameter) + QStringLiteral(" ="), this);
@@ -74,7 +73,7 @@ NamedDialog::NamedDialog(QWidget* parent, named::Kind kind, Setter set)
         b->setMinimumSize(48, 40);
         b->setFocusPolicy(Qt::NoFocus);  // the keys type, Return is always OK
         if (key.empty()) {
-            b->setAccessibleName(QStringLiteral("1キー戻す"));
+            back_ = b;
             b->OnClick = [this](TObject*) { TakeBackKey(); };
         } else {
             b->OnClick = [this, key](TObject*) { PressKey(key); };
@@ -99,7 +98,8 @@ NamedDialog::NamedDialog(QWidget* parent, named::Kind kind, Setter set)
     buttons->addStretch(1);
     auto* ok = new TButton(this, QStringLiteral("OK"));
     ok->OnClick = [this](TObject*) { Accept(); };
-    auto* cancel = new TButton(this, QStringLiteral("キャンセル"));
+    cancel_ = new TButton(this, QString());
+    TButton* cancel = cancel_;
     cancel->OnClick = [this](TObject*) { reject(); };
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -107,6 +107,25 @@ NamedDialog::NamedDialog(QWidget* parent, named::Kind kind, Setter set)
     keys_.push_back(cancel);
     layout->addLayout(buttons);
     base_ = font();
+    ApplyCaptions();
+}
+
+void NamedDialog::ApplyCaptions() {
+    // The kind's name from the algebra's table of the window's language.
+    const QString name = QString::fromUtf8(named::InfoOf(kind_, CurrentLanguage()).Name);
+    setWindowTitle(name);
+    setAccessibleName(name);
+    title_->setText(name);
+    back_->setAccessibleName(QCoreApplication::translate("Named", "1キー戻す"));
+    cancel_->setText(QCoreApplication::translate("Named", "キャンセル"));
+    // A reason shown stays shown, in the new words; else the matrix.
+    if (refused_) {
+        const named::NamedMatrix m = named::MatrixOf(kind_, text_, CurrentLanguage());
+        if (!m.Ok()) {
+            message_->setText(QString::fromStdString(m.Why));
+            return;
+        }
+    }
     ShowParameter();
 }
 
@@ -159,19 +178,23 @@ void NamedDialog::Clear() {
 }
 
 void NamedDialog::Accept() {
-    const std::string why = set_ ? set_(kind_, text_) : std::string("この変換は作れません");
+    const std::string why =
+        set_ ? set_(kind_, text_)
+             : QCoreApplication::translate("Named", "この変換は作れません").toStdString();
     if (why.empty()) {
         accept();
         return;
     }
     message_->setText(QString::fromStdString(why));
+    refused_ = true;
 }
 
 void NamedDialog::ShowParameter() {
+    refused_ = false;
     parameter_->setText(QString::fromStdString(text_));
     // The matrix as it stands, while the parameter gives one; why not only
     // once OK is pressed, so that a text half typed is not scolded.
-    const named::NamedMatrix m = named::MatrixOf(kind_, text_);
+    const named::NamedMatrix m = named::MatrixOf(kind_, text_, CurrentLanguage());
     message_->setText(m.Ok() ? Matrix(m.Texts) : QString());
 }
 

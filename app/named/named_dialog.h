@@ -41,6 +41,9 @@ public:
     void Clear();
     // OK: the matrix set and the dialog closed, or the reason shown.
     void Accept();
+    // The language changed: the title, the captions and what is shown under
+    // the parameter written again in the window's language.
+    void ApplyCaptions();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +56,11 @@ private:
     std::string text_;
     QLabel* parameter_ = nullptr;
     QLabel* message_ = nullptr;
+    QLabel* title_ = nullptr;
+    TButton* back_ = nullptr;    // ←
+    TButton* cancel_ = nullptr;
+    // The message is a reason OK gave, not the matrix.
+    bool refused_ = false;
     std::vector<TButton*> keys_;
     QFont base_;  // the font at 100 %
     double zoom_ = 1;

@@ -1,7 +1,9 @@
 #include "app/named/named_part.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
+#include "app/language/window_language.h"
 #include "app/named/named_dialog.h"
 #include "app/toolkit/message.h"
 #include "app/window/board_host.h"
@@ -33,12 +35,17 @@ void NamedPart::Open(named::Kind kind, double zoom) {
 }
 
 std::string NamedPart::Set(named::Kind kind, const std::string& parameter) {
-    const named::NamedMatrix m = named::MatrixOf(kind, parameter);
+    const named::NamedMatrix m = named::MatrixOf(kind, parameter, CurrentLanguage());
     if (!m.Ok()) return m.Why;
     std::optional<board::Board> typed = board::TypeMatrix(host_.Board(), m.Texts);
-    if (!typed) return "この行列はキーパッドで打てません";
+    if (!typed)
+        return QCoreApplication::translate("Named", "この行列はキーパッドで打てません").toStdString();
     host_.Apply(std::move(*typed), BoardHost::Step::Commit);
     return {};
+}
+
+void NamedPart::ApplyCaptions() {
+    for (const auto& [kind, dialog] : dialogs_) dialog->ApplyCaptions();
 }
 
 NamedDialog* NamedPart::Dialog(named::Kind kind) const {

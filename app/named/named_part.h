@@ -24,6 +24,8 @@ public:
     // Sets the kind's matrix for this parameter; returns why not (and then
     // changes nothing), or an empty text when it was set.
     std::string Set(named::Kind kind, const std::string& parameter);
+    // The language changed: every dialog made so far is captioned again.
+    void ApplyCaptions();
     // The kind's dialog once it has been opened, else none.
     NamedDialog* Dialog(named::Kind kind) const;
 

@@ -8,6 +8,7 @@
 #include "algebra/point_images.h"
 #include "algebra/transform_facts.h"
 #include "app/chain/chain_controller.h"
+#include "app/language/window_language.h"
 #include "app/pointer/view_pointer.h"
 #include "app/toolkit/button.h"
 #include "app/toolkit/checkbox.h"
@@ -80,16 +81,18 @@ void TVarnok_Form::ShowFacts() {
     // Of the stored values: a key typed is not yet part of the matrix.
     const std::array<std::string, 4> curve = board_.CommittedCurveTexts();
     const std::array<std::string, 4> matrix = board_.CommittedMatrixTexts();
+    // In the window's language: a switch shows them again through here.
+    const algebra::Language lang = CurrentLanguage();
     // With a chain: its steps, their product and the product's facts.
     TransformFacts facts;
     std::string line;
     if (!board_.Chain.Empty()) {
-        ChainFacts chain = ComputeChainFacts(curve, board_.Chain.Texts(matrix));
+        ChainFacts chain = ComputeChainFacts(curve, board_.Chain.Texts(matrix), lang);
         line = chain.SummaryLine();
         FactsText = chain.Details();
         facts = std::move(chain.Facts);
     } else {
-        facts = ComputeTransformFacts(curve, matrix);
+        facts = ComputeTransformFacts(curve, matrix, lang);
         line = facts.SummaryLine();
         FactsText = facts.Details();
     }

@@ -63,6 +63,7 @@ void TVarnok_Form::ApplyCaptions() {
     ChainPart->ShowCaptions();
     if (KeyList) KeyList->ApplyCaptions();
     Working->ApplyCaptions();
+    Named->ApplyCaptions();
     PaintBoxPaint(this);
 }
 

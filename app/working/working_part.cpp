@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/language/window_language.h"
 #include "app/window/board_host.h"
 #include "plane/placed_points.h"
 
@@ -40,22 +41,24 @@ WorkingPart::WorkingPart(const BoardHost& host, QWidget& owner)
 std::vector<math::Node> WorkingPart::LinesOf(WorkingKind kind) const {
     const board::Board& b = host_.Board();
     const std::array<std::string, 4> matrix = b.CommittedMatrixTexts();
+    // Worked anew in the window's language at each refresh, a switch's too.
+    const algebra::Language lang = CurrentLanguage();
     switch (kind) {
         case WorkingKind::PointImage: {
             // The points put down, or the tips of the unit vectors.
-            if (b.Points.empty()) return WorkingLines(UnitVectorWorking(matrix));
+            if (b.Points.empty()) return WorkingLines(UnitVectorWorking(matrix, lang));
             std::vector<math::Node> lines;
             const std::vector<std::array<std::string, 2>> points = b.PointTexts();
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const std::vector<math::Node> more =
-                    WorkingLines(PointImageWorking(matrix, points[i], PlacedPointName(i)));
+                    WorkingLines(PointImageWorking(matrix, points[i], PlacedPointName(i), lang));
                 // One title for all the points.
                 lines.insert(lines.end(), more.begin() + (i ? 1 : 0), more.end());
             }
             return lines;
         }
         case WorkingKind::MatrixProduct: {
-            const Working product = ProductWorking(b.Chain.Texts(matrix));
+            const Working product = ProductWorking(b.Chain.Texts(matrix), lang);
             if (product.steps.empty())
                 return {math::Text(product.title),
                         math::Text(QCoreApplication::translate(
@@ -65,11 +68,11 @@ std::vector<math::Node> WorkingPart::LinesOf(WorkingKind kind) const {
             return WorkingLines(product);
         }
         case WorkingKind::DeterminantInverse:
-            return WorkingLines(InverseWorking(matrix));
+            return WorkingLines(InverseWorking(matrix, lang));
         case WorkingKind::CurveImage:
-            return WorkingLines(CurveImageWorking(b.CommittedCurveTexts(), matrix));
+            return WorkingLines(CurveImageWorking(b.CommittedCurveTexts(), matrix, lang));
         case WorkingKind::Eigen:
-            return WorkingLines(EigenWorking(matrix));
+            return WorkingLines(EigenWorking(matrix, lang));
     }
     return {};
 }

@@ -15,6 +15,7 @@
 #include "app/toolkit/canvas.h"
 #include "app/toolkit/filedialog.h"
 #include "app/toolkit/message.h"
+#include "app/language/window_language.h"
 #include "app/toolkit/picturefile.h"
 #include "app/window/board_host.h"
 #include "plane/axis_names.h"
@@ -133,7 +134,7 @@ bool Worksheet::Paint(QPainter& p, QPagedPaintDevice& device) {
     // line wider than the page is set smaller to fit it, and lines that do
     // not fit the page go on to the next.
     const board::Board& b = host_.Board();
-    std::vector<math::Node> lines{MatrixLine(b.Chain.Texts(b.CommittedMatrixTexts()))};
+    std::vector<math::Node> lines{MatrixLine(b.Chain.Texts(b.CommittedMatrixTexts()), CurrentLanguage())};
     std::vector<int> sizes{kMatrixSize};
     for (math::Node& line : working_ ? working_() : std::vector<math::Node>{}) {
         lines.push_back(std::move(line));
