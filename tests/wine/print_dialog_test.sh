@@ -4,8 +4,10 @@
 # - on a PC with a printer (a Wine prefix of its own whose default printer
 #   writes to a file), after entering the rotation by 30°: Windows' own print
 #   dialog opens over the window, found by its title, listing that printer;
-#   its Cancel closes it, no message follows, both views are pixel for pixel
-#   as before, and «終　了» still ends the program with status 0;
+#   its Cancel closes it, no message follows and both views are pixel for
+#   pixel as before; its OK prints: the file printer asks for a file's name
+#   and writes PostScript of A4 pages there, each page begun and ended; and
+#   «終　了» still ends the program with status 0;
 # - on a PC with no printer (the project's prefix): a message says so and
 #   points to the PDF; its OK closes it and nothing else changes.
 #   print_dialog_test.sh WINDOWS_EXE [SHOTS_DIR]
@@ -133,9 +135,47 @@ title=$(xdotool getwindowname "$NEW_WINDOW")
 echo "wine: Ctrl+Shift+P opened Windows' print dialog «$title» (${WIDTH} x ${HEIGHT})"
 keep_window_shot print-dialog
 close_with Escape
+echo "wine: its Cancel closed it, no message, both views unchanged"
+
+# Printed: OK (Return stays in the printer's list), then the port FILE: asks
+# for the file's name; the file is PostScript of A4 pages, each ended.
+press_print
+new_window Print 印刷
+xdotool mousemove $((X + 300)) $((Y + 256)) click 1  # OK, at Wine's layout of the dialog
+new_window "Print to File"
+ps="$XVFB_WORK/sheet.ps"
+xdotool windowfocus --sync "$NEW_WINDOW" 2>/dev/null || true
+xdotool type --delay 10 "Z:${ps//\//\\}"
+xdotool key Return
+for _ in $(seq 300); do
+  [ -f "$ps" ] && [ "$(tail -n 1 "$ps" | tr -d '\r')" = "%%EOF" ] && break
+  kill -0 "$APP_PID" 2>/dev/null || fail "the program ended while printing: $(cat "$XVFB_WORK/app.log")"
+  sleep 0.1
+done
+[ -f "$ps" ] || fail "nothing was printed to $ps"
+cp "$ps" "$shots/printed.ps"
+head -n 1 "$ps" | grep -q '^%!PS-Adobe-3' || fail "the printed file is no PostScript: $(head -c 80 "$ps")"
+grep -q '^%%BeginFeature: \*PageSize A4' "$ps" || fail "the printed pages are not A4"
+pages=$(sed -n 's/^%%Pages: \([0-9][0-9]*\)\r\{0,1\}$/\1/p' "$ps")
+[ -n "$pages" ] && [ "$pages" -ge 1 ] || fail "the printed file names no pages"
+[ "$(grep -c '^%%Page: ' "$ps")" = "$pages" ] && [ "$(grep -c '^showpage' "$ps")" = "$pages" ] ||
+  fail "the printed file's $pages pages are not each begun and ended"
+# The sheet drew on its first page (the views in vectors are most of the file).
+first=$(awk '/^%%Page: 1 /{on=1; next} /^%%Page: /{on=0} on' "$ps" | wc -c)
+[ "$first" -gt 100000 ] || fail "the first printed page holds only $first bytes"
+NEW_WINDOW=""
+for _ in $(seq 20); do
+  sleep 0.1
+  extra=$(titled_windows | grep -vxF -f "$XVFB_WORK/windows-before" || true)
+  [ -z "$extra" ] || fail "after printing a window is open: $extra"
+done
+screenshot
+crop_views after
+n=$(differing "$shots/after.png" "$shots/before.png")
+[ "$n" = 0 ] || fail "after printing the views differ from before in $n pixels (screenshots in $shots)"
 click_at 508 413
 app_wait_exit
-echo "wine: its Cancel closed it, no message, both views unchanged, quit with status 0"
+echo "wine: OK printed $pages A4 page(s) of PostScript to the file printer ($(stat -c %s "$ps") bytes), no message, views unchanged, quit with status 0"
 wineserver -k 2>/dev/null || true
 # The project's Wine server may be the stage's, shared by the other tests: left running.
 trap xvfb_cleanup EXIT
