@@ -3,7 +3,8 @@
 # server, as a teacher presses Ctrl+Shift+P (「プリントを印刷…」):
 # - on a PC with a printer (a Wine prefix of its own whose default printer
 #   writes to a file), after entering the rotation by 30°: Windows' own print
-#   dialog opens over the window, found by its title, listing that printer;
+#   dialog opens over the window, found by its title (its screenshot shows
+#   that printer chosen);
 #   its Cancel closes it, no message follows and both views are pixel for
 #   pixel as before; its OK prints: the file printer asks for a file's name
 #   and writes PostScript of A4 pages there, each page begun and ended; and
@@ -111,8 +112,8 @@ close_with() {
     [ -z "$extra" ] || fail "after $1 a window is open: $extra"
   done
   screenshot
-  crop_views after
-  n=$(differing "$shots/after.png" "$shots/before.png")
+  crop_views print-after
+  n=$(differing "$shots/print-after.png" "$shots/print-before.png")
   [ "$n" = 0 ] || fail "after $1 the views differ from before in $n pixels (screenshots in $shots)"
 }
 press_print() {
@@ -127,7 +128,7 @@ export WINEPREFIX
 trap 'wineserver -k 2>/dev/null || true; xvfb_cleanup' EXIT
 wine_app_start "$exe"
 enter_rotation
-settled_views before
+settled_views print-before
 press_print
 # Wine's comdlg32 titles its dialog as Windows does: "Print", 「印刷」 in Japanese.
 new_window Print 印刷
@@ -170,8 +171,8 @@ for _ in $(seq 20); do
   [ -z "$extra" ] || fail "after printing a window is open: $extra"
 done
 screenshot
-crop_views after
-n=$(differing "$shots/after.png" "$shots/before.png")
+crop_views print-after
+n=$(differing "$shots/print-after.png" "$shots/print-before.png")
 [ "$n" = 0 ] || fail "after printing the views differ from before in $n pixels (screenshots in $shots)"
 click_at 508 413
 app_wait_exit
@@ -184,7 +185,7 @@ trap xvfb_cleanup EXIT
 WINEPREFIX=$("$here/../../packaging/windows/wine-prefix")
 export WINEPREFIX
 wine_app_start "$exe"
-settled_views before
+settled_views print-before
 press_print
 new_window 一次変換
 keep_window_shot no-printer
