@@ -780,5 +780,9 @@ The server cannot be reached, and it was never opened on this device before.</tr
         <source>この版では印刷できません。PDF に保存して印刷してください。</source>
         <translation>This version cannot print. Save it as PDF and print that.</translation>
     </message>
+    <message>
+        <source>プリンターが見つかりません。Windows の設定でプリンターを追加するか、PDF に保存して印刷してください。</source>
+        <translation>No printer was found. Add a printer in Windows&apos; settings, or save the worksheet as a PDF and print that.</translation>
+    </message>
 </context>
 </TS>

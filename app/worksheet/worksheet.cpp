@@ -197,6 +197,15 @@ void Worksheet::PrintDialog(QWidget* parent) {
     // margins itself, as in the PDF.
     printer.setFullPage(true);
     printer.setDocName(QCoreApplication::translate("Worksheet", "一次変換"));
+#ifdef Q_OS_WIN
+    // With no printer installed Qt falls back to its PDF writer, which
+    // Windows' print dialog cannot show: it would open nothing at all.
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        ShowMessage(parent, QCoreApplication::translate("Worksheet", "プリンターが見つかりません。Windows の設定でプリンターを"
+                                                                     "追加するか、PDF に保存して印刷してください。"));
+        return;
+    }
+#endif
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QCoreApplication::translate("Worksheet", "プリントを印刷"));
     if (dialog.exec() != QDialog::Accepted) return;
