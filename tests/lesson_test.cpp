@@ -57,7 +57,7 @@ TEST(LessonRead, EveryFaultIsRefusedWithItsPlace) {
         {"trailing_garbage", File(Scene()) + "x", "1行"},
         {"not_an_object", "[1,2]", "ファイル全体"},
         {"no_version", R"({"title":"t","scenes":[]})", "\"version\""},
-        {"unknown_version", File(Scene(), R"("version":3,"title":"t")"), "版 3"},
+        {"unknown_version", File(Scene(), R"("version":4,"title":"t")"), "版 4"},
         {"version_zero", File(Scene(), R"("version":0,"title":"t")"), "版 0"},
         {"version_as_text", File(Scene(), R"("version":"1","title":"t")"), "\"version\""},
         {"title_not_text", File(Scene(), R"("version":1,"title":5)"), "\"title\""},
