@@ -211,6 +211,9 @@ const std::vector<WindowAction>& WindowActions() {
          MenuPlace::Picture,
          [](const F&) { return Worksheet::CanPrint(); }},
 
+        // Practice: the open lesson's exercise set, or each template once.
+        {"exercise-mode", "演習", {"E"}, [](F& f) { f.ToggleExercises(); }, MenuPlace::Lesson},
+
         {"key-list", "キー一覧", {"F1"}, [](F& f) { f.ShowKeyList(); }, MenuPlace::Help},
     };
     return table;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/working/working_part.h"
+#include "app/exercise/exercise_part.h"
 #include "app/zoom/zoomed_layout.h"
 #include "app/toolkit/button.h"
 #include "app/toolkit/checkbox.h"
@@ -76,6 +77,13 @@ void TVarnok_Form::PlaceFactsControls(double zoom) {
 }
 
 void TVarnok_Form::ShowFacts() {
+    // In the 「演習」 mode the question stands in the facts' place.
+    if (Exercises && Exercises->Active()) {
+        LblFacts->SetText(Exercises->QuestionLine());
+        FactsText = Exercises->QuestionLine();
+        InvariantLines.clear();
+        return;
+    }
     // Of the stored values: a key typed is not yet part of the matrix.
     const std::array<std::string, 4> curve = board_.CommittedCurveTexts();
     const std::array<std::string, 4> matrix = board_.CommittedMatrixTexts();

@@ -8,6 +8,7 @@
 #include "app/pointer/view_pointer.h"
 #include "app/actions/window_actions.h"
 #include "app/working/working_part.h"
+#include "app/exercise/exercise_part.h"
 
 TVarnok_Form* Varnok_Form = nullptr;
 
@@ -28,6 +29,10 @@ TVarnok_Form::TVarnok_Form() {
     Actions = new WindowActionHandler(*this);
     Pointer = new ViewPointer(*this, *PaintBox1, *PaintBox2, st.ZahyoHaba);
     Working = new WorkingPart(*this, *this);
+    Exercises = new ExercisePart(*this, *this, [this] {
+        ShowFacts();
+        PaintBoxPaint(this);
+    });
     Sheet = std::make_unique<Worksheet>(*this, *this,
                                         [this] { return Working->LinesOf(Working->ChosenKind()); });
     UpdateExtent();

@@ -35,6 +35,7 @@ class TElidedLabel;
 class TTextWindow;
 class ViewPointer;
 class WorkingPart;
+class ExercisePart;
 struct PageHost;
 
 // The main window: the two plane views, the 57 controls, and the board they
@@ -235,6 +236,12 @@ public:
     ChainController* ChainPart = nullptr;
     // The 「途中式」 window's part (app/working/working_part.h); a child of the window.
     WorkingPart* Working = nullptr;
+    // The 「演習」 mode (app/exercise/exercise_part.h); a child of the window.
+    // Off, it changes nothing the window shows.
+    ExercisePart* Exercises = nullptr;
+    // The mode on (the open lesson's set, else a practice set) or off
+    // (varnok_exercise.cpp).
+    void ToggleExercises();
     // The worksheet (app/worksheet/worksheet.h): the views, the matrix and
     // the chosen working on A4, as a PDF or to a printer.
     std::unique_ptr<Worksheet> Sheet;
