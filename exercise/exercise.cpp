@@ -61,7 +61,6 @@ std::string MatrixPlain(const MatrixTexts& m) {
 }
 std::string PointPlain(const PointTexts& p) { return "(" + p[0] + ", " + p[1] + ")"; }
 
-// «y = 2x+1», «y = (1／2)x-3», «y = -x», «y = 4».
 std::string LinePlain(const std::string& p, const std::string& q) {
     std::string out = "y = ";
     const bool noSlope = p == "0";
@@ -81,6 +80,12 @@ std::string MirrorLine(const std::string& m) {
     if (m == "0") return "x 軸 (y = 0)";
     return "直線 " + LinePlain(m, "0");
 }
+
+}  // namespace
+
+std::string LineEquation(const std::string& p, const std::string& q) { return LinePlain(p, q); }
+
+namespace {
 
 std::vector<ExactNumber> Flat(const Mat& m) { return {m[0], m[1], m[2], m[3]}; }
 std::vector<ExactNumber> Flat(const Vec& v) { return {v[0], v[1]}; }

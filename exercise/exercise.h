@@ -128,6 +128,9 @@ MatrixTexts ShownMatrix(const Exercise& e);
 // «λ = -1, 3».
 std::string AnswerText(const Exercise& e, const std::vector<std::string>& entries);
 
+// The line y = px + q written out: «y = 2x+1», «y = (1／2)x-3», «y = -x», «y = 4».
+std::string LineEquation(const std::string& p, const std::string& q);
+
 enum class Mistake {
     None,                       // right
     Empty,                      // an entry left empty

@@ -17,6 +17,12 @@ std::string MatrixPlain(const MatrixTexts& m) {
     return "(" + m[0] + ", " + m[1] + "; " + m[2] + ", " + m[3] + ")";
 }
 
+// A number raised to a power: «(1／2)^2», «3^2».
+std::string Squared(const std::string& t) {
+    const bool digits = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    return (digits ? t : "(" + t + ")") + "^2";
+}
+
 // «1·2+2·(-1)»
 std::string Dot(const std::string& a, const std::string& x, const std::string& b,
                 const std::string& y) {
@@ -40,17 +46,51 @@ std::optional<exact::Mat> Read(const MatrixTexts& t) {
     return m;
 }
 
+// The answer matrix as the working typesets it.
+Node MatrixNode(const MatrixTexts& m) {
+    const Node line = MatrixLine({m});
+    return line.children.empty() ? math::Text(MatrixPlain(m)) : line.children.back();
+}
+
+// A product of two matrices under the question's own names: the factors,
+// the sums of products entry by entry, the matrix.
+std::vector<WorkingStep> ProductSteps(const std::string& name, const MatrixTexts& l,
+                                      const MatrixTexts& r, const MatrixTexts& product) {
+    const std::string sums = "(" + Dot(l[0], r[0], l[1], r[2]) + ", " + Dot(l[0], r[1], l[1], r[3]) +
+                             "; " + Dot(l[2], r[0], l[3], r[2]) + ", " + Dot(l[2], r[1], l[3], r[3]) + ")";
+    std::vector<WorkingStep> steps;
+    WorkingStep s;
+    s.before = math::Text(name);
+    s.after = math::Row({MatrixNode(l), MatrixNode(r)});
+    steps.push_back(s);
+    s.rule = "成分を計算すると";
+    s.after = math::Text(sums);
+    steps.push_back(s);
+    s.rule = "よって";
+    s.after = MatrixNode(product);
+    steps.push_back(s);
+    return steps;
+}
+
+// The working of another matrix's inverse under that matrix's name: the
+// library's inverse working calls its matrix A.
+void Rename(Node& n, const std::string& name) {
+    if (n.kind == Node::Kind::Variable && n.text == "A") n.text = name;
+    for (Node& c : n.children) Rename(c, name);
+}
+void Rename(WorkingStep& s, const std::string& name) {
+    Rename(s.before, name);
+    Rename(s.after, name);
+    for (std::size_t at = s.rule.find("A の"); at != std::string::npos; at = s.rule.find("A の", at))
+        s.rule.replace(at, 1, name);
+    for (WorkingStep& sub : s.substeps) Rename(sub, name);
+}
+
 // One working after another, under one title.
 Working Joined(std::string title, Working first, const Working& second) {
     first.title = std::move(title);
     first.steps.insert(first.steps.end(), second.steps.begin(), second.steps.end());
     return first;
-}
-
-// The answer matrix as the working typesets it.
-Node MatrixNode(const MatrixTexts& m) {
-    const Node line = MatrixLine({m});
-    return line.children.empty() ? math::Text(MatrixPlain(m)) : line.children.back();
 }
 
 Node TextMatrix(const std::array<std::string, 4>& entries) {
@@ -74,7 +114,7 @@ Working NamedWorking(std::string title, std::string general, Node generalMatrix,
     w.title = std::move(title);
     w.steps.push_back(Line(std::move(general), std::move(generalMatrix)));
     w.steps.push_back(Line(std::move(putIn), std::move(putInMatrix)));
-    w.steps.push_back(Line("よって　", MatrixNode(answer)));
+    w.steps.push_back(Line("よって", MatrixNode(answer)));
     return w;
 }
 
@@ -118,23 +158,23 @@ Hints HintsOf(const Exercise& e) {
         h.first = "点 (1, 0) と点 (0, 1) が回転で移る点を考えます。その 2 点が行列の列になります。";
         h.formula = "(cos " + t + ", -sin " + t + "; sin " + t + ", cos " + t + ")";
         h.working = NamedWorking(
-            "回転の行列", "原点のまわりの θ 回転を表す行列は　",
-            TextMatrix({"cos θ", "−sin θ", "sin θ", "cos θ"}), "θ = " + t + " を入れると　",
+            "回転の行列", "原点のまわりの θ 回転を表す行列は",
+            TextMatrix({"cos θ", "−sin θ", "sin θ", "cos θ"}), "θ = " + t + " を入れると",
             TextMatrix({"cos " + t, "−sin " + t, "sin " + t, "cos " + t}), answer);
         break;
     }
     case Template::Reflection: {
         const std::string m = q.parameter;
-        const std::string m2 = Factor(m) + "^2";
+        const std::string m2 = Squared(m);
         h.first = "点 (1, 0) と点 (0, 1) が直線に関して対称な点に移ることを考えます。"
                   "公式 1／(1+m^2)·(1-m^2, 2m; 2m, m^2-1) も使えます。";
         h.formula = "1／(1+" + m2 + ")·(1-" + m2 + ", 2·" + Factor(m) + "; 2·" + Factor(m) + ", " +
                     m2 + "-1)";
         h.working = NamedWorking(
-            "対称移動の行列", "直線 y = mx に関する対称移動を表す行列は　",
+            "対称移動の行列", "直線 y = mx に関する対称移動を表す行列は",
             math::Row({math::Frac(math::Num("1"), math::Text("1+m²")),
                        TextMatrix({"1−m²", "2m", "2m", "m²−1"})}),
-            "m = " + m + " を入れると　",
+            "m = " + m + " を入れると",
             math::Row({math::Frac(math::Num("1"), math::Text("1+" + m2)),
                        TextMatrix({"1−" + m2, "2·" + Factor(m), "2·" + Factor(m), m2 + "−1"})}),
             answer);
@@ -147,9 +187,9 @@ Hints HintsOf(const Exercise& e) {
         h.first = "点 (x, y) が " + image + " に移ることから、点 (1, 0) と点 (0, 1) が移る点を考えます。";
         h.formula = std::string("(") + (x ? k : "1") + ", 0; 0, " + (y ? k : "1") + ")";
         h.working = NamedWorking("拡大・縮小の行列",
-                                 "点 (x, y) が " + image + " に移るから、行列は　",
+                                 "点 (x, y) が " + image + " に移るから、行列は",
                                  TextMatrix({x ? "k" : "1", "0", "0", y ? "k" : "1"}),
-                                 "k = " + k + " を入れると　",
+                                 "k = " + k + " を入れると",
                                  TextMatrix({x ? k : "1", "0", "0", y ? k : "1"}), answer);
         break;
     }
@@ -162,8 +202,18 @@ Hints HintsOf(const Exercise& e) {
                     MatrixPlain(t) + MatrixPlain(p) + "^(-1)";
         const auto pm = Read(p);
         const auto inv = pm ? exact::Inverse(*pm) : std::nullopt;
-        h.working = Joined("2 点を移す行列", InverseWorking(p),
-                           inv ? ProductWorking({Texts(*inv), t}) : Working{});
+        h.working = InverseWorking(p);
+        h.working.title = "2 点を移す行列";
+        for (WorkingStep& s : h.working.steps) Rename(s, "P");
+        if (inv) {
+            WorkingStep because;
+            because.before = math::Row({});
+            because.rule = "AP = Q だから　A = QP^(-1)";
+            because.after = math::Row({});
+            h.working.steps.push_back(because);
+            for (WorkingStep& s : ProductSteps("A", t, Texts(*inv), answer))
+                h.working.steps.push_back(std::move(s));
+        }
         break;
     }
     case Template::Inverse:
@@ -178,14 +228,14 @@ Hints HintsOf(const Exercise& e) {
         h.first = name + " の (i, j) 成分は、左の行列の第 i 行と右の行列の第 j 列の積の和です。";
         h.formula = name + " = (" + Dot(l[0], r[0], l[1], r[2]) + ", " + Dot(l[0], r[1], l[1], r[3]) +
                     "; " + Dot(l[2], r[0], l[3], r[2]) + ", " + Dot(l[2], r[1], l[3], r[3]) + ")";
-        // The working applies its first step first: the right-hand factor.
-        h.working = ProductWorking({r, l});
+        h.working.title = "行列の積";
+        h.working.steps = ProductSteps(name, l, r, answer);
         break;
     }
     case Template::LineImage: {
         const PointTexts& line = q.line;
         h.first = "直線上の点 (x, y) が移る点を (x′, y′) とし、逆行列で x, y を x′, y′ で表します。";
-        h.formula = "(x; y) = A^(-1)(x′; y′) を y = " + Factor(line[0]) + "x+" + Factor(line[1]) +
+        h.formula = "(x; y) = A^(-1)(x′; y′) を " + LineEquation(line[0], line[1]) +
                     " に代入します（ad-bc = " + det + "）";
         h.working = CurveImageWorking({"0", "0", line[0], line[1]}, a);
         break;

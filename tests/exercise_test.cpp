@@ -303,6 +303,16 @@ TEST(ExerciseHints, ThreeStepsFromWhatToComputeToTheWorkingThatEndsInTheAnswer) 
     EXPECT_NE(rotation.find("cos 60°"), std::string::npos) << rotation;
     EXPECT_NE(rotation.find("(1／2, -√3／2; √3／2, 1／2)"), std::string::npos) << rotation;
 
+    // The product and the two points are worked under the question's names.
+    const std::string product =
+        PlainText(HintsOf(Made(Product({"1", "2", "3", "4"}, {"0", "1", "1", "0"}, false))).working);
+    EXPECT_NE(product.find("BA = (0, 1; 1, 0)(1, 2; 3, 4)"), std::string::npos) << product;
+    EXPECT_NE(product.find("よって　BA = (3, 4; 1, 2)"), std::string::npos) << product;
+    const std::string two = PlainText(HintsOf(Made(TwoPoints())).working);
+    EXPECT_NE(two.find("P の行列式は　ad-bc = 1·0-2·1"), std::string::npos) << two;
+    EXPECT_NE(two.find("よって　A = (1, 2; 3, 4)"), std::string::npos) << two;
+    EXPECT_EQ(two.find("A の行列式"), std::string::npos) << two;
+
     // Every drawn exercise has all three, and a working with steps.
     for (Template t : kTemplates)
         for (std::uint64_t seed = 0; seed < 20; ++seed) {
