@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "entry/text.h"
 #include "exercise/exact_matrix.h"
 
 namespace exercise {
@@ -260,7 +261,8 @@ private:
     std::mt19937_64 g_;
 };
 
-long long Int(const std::string& s) { return std::stoll(s); }
+// The drawn texts are small whole numbers.
+long long Int(const std::string& s) { return TextToInt(s).value_or(0); }
 long long Det(const MatrixTexts& m) { return Int(m[0]) * Int(m[3]) - Int(m[1]) * Int(m[2]); }
 std::array<long long, 2> Apply(const MatrixTexts& m, const PointTexts& p) {
     return {Int(m[0]) * Int(p[0]) + Int(m[1]) * Int(p[1]),
