@@ -167,9 +167,9 @@ std::optional<std::vector<ExactNumber>> Answer(const Question& q, Reading& r) {
         return std::vector<ExactNumber>{*e11, *e12, *e12, -*e11};
     }
     case Template::Scaling: {
-        const auto k = r.Number(q.parameter, "倍率 k");
+        const auto k = r.Number(q.parameter, "k");
         if (!k) return std::nullopt;
-        if (k->IsZero()) return r.Fail("倍率 k が 0 です");
+        if (k->IsZero()) return r.Fail("k が 0 です");
         if (q.scale == Scale::AlongX) return std::vector<ExactNumber>{*k, 0, 0, 1};
         if (q.scale == Scale::AlongY) return std::vector<ExactNumber>{1, 0, 0, *k};
         return std::vector<ExactNumber>{*k, 0, 0, *k};
@@ -202,7 +202,7 @@ std::optional<std::vector<ExactNumber>> Answer(const Question& q, Reading& r) {
     case Template::LineImage: {
         const auto a = r.Matrix(q.a, "A");
         const auto p = r.Number(q.line[0], "直線の傾き");
-        const auto c = r.Number(q.line[1], "直線の切片");
+        const auto c = r.Number(q.line[1], "直線の q");
         if (!a || !p || !c) return std::nullopt;
         if (exact::Det(*a).IsZero())
             return r.Fail("行列式が 0 なので、直線が直線に移るとは限りません");
@@ -416,7 +416,7 @@ std::vector<std::string> EntryNames(Shape s) {
     switch (s) {
     case Shape::Point: return {"x", "y"};
     case Shape::Matrix: return {"a", "b", "c", "d"};
-    case Shape::Line: return {"傾き", "切片"};
+    case Shape::Line: return {"p", "q"};
     case Shape::Eigenvalues: return {"λ₁", "λ₂"};
     }
     return {};
@@ -621,13 +621,13 @@ std::string MessageOf(const Exercise& e, Mistake m) {
                                         : "行列の行と列を取りちがえて計算しています";
     case Mistake::OrderSwapped:
         if (e.question.kind == Template::Product)
-            return e.question.productAB ? "BA を計算しています。求めるのは AB です（掛ける順序が逆です）"
-                                        : "AB を計算しています。求めるのは BA です（掛ける順序が逆です）";
-        return "掛ける順序が逆です（逆行列は右から掛けます）";
-    case Mistake::InverseWithoutDeterminant: return "1／(ad-bc) を掛け忘れています";
-    case Mistake::RotationReversed: return "回転の向きが逆です（正の角は反時計まわりです）";
+            return e.question.productAB ? "BA を計算しています。求めるのは AB です（かける順序が逆です）"
+                                        : "AB を計算しています。求めるのは BA です（かける順序が逆です）";
+        return "かける順序が逆です（逆行列は右からかけます）";
+    case Mistake::InverseWithoutDeterminant: return "1／(ad-bc) をかけていません";
+    case Mistake::RotationReversed: return "回転の向きが逆です（角が正なら、x 軸の正の向きから y 軸の正の向きへ回ります）";
     case Mistake::CoordinatesSwapped: return "x 座標と y 座標が入れかわっています";
-    case Mistake::SignTurned: return "符号が逆になっている値があります";
+    case Mistake::SignTurned: return "正負が逆になっている値があります";
     default: return "違います";
     }
 }

@@ -88,7 +88,7 @@ struct Question {
 enum class Shape { Point, Matrix, Line, Eigenvalues };
 Shape ShapeOf(Template t);
 // The names of the answer's entries: «x», «y»; «a», «b», «c», «d»;
-// «傾き», «切片»; «λ₁», «λ₂».
+// «p», «q»; «λ₁», «λ₂».
 std::vector<std::string> EntryNames(Shape s);
 
 struct Exercise {

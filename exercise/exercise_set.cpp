@@ -82,15 +82,15 @@ MadeSet MakeSet(const ExerciseSet& set) {
     std::size_t total = 0;
     for (const SetItem& item : set.items) {
         if (item.count < 1 || item.count > kMaxExercises || (item.fixed && item.count != 1)) {
-            out.error = "問題の数 " + std::to_string(item.count) + " は読めません（1 から " +
+            out.error = "数 " + std::to_string(item.count) + " は読めません（1 から " +
                         std::to_string(kMaxExercises) + " までです）";
             return out;
         }
         total += item.count;
     }
     if (total > kMaxExercises) {
-        out.error = "問題が " + std::to_string(total) + " 問あります（" +
-                    std::to_string(kMaxExercises) + " 問までです）";
+        out.error = "演習が " + std::to_string(total) + " あります（" +
+                    std::to_string(kMaxExercises) + " までです）";
         return out;
     }
     std::vector<Exercise> made;
@@ -99,7 +99,7 @@ MadeSet MakeSet(const ExerciseSet& set) {
         for (std::size_t k = 0; k < item.count; ++k) {
             const Question q = item.fixed ? *item.fixed : Draw(item.kind, set.seed, made.size());
             if (item.fixed && q.kind != item.kind) {
-                out.error = "演習 " + std::to_string(i + 1) + " 番目: 型が合いません";
+                out.error = "演習 " + std::to_string(i + 1) + " 番目: 種類が合いません";
                 return out;
             }
             Made m = Make(q);
@@ -176,7 +176,7 @@ CodeReading ReadCompletionCode(const ExerciseSet& set, std::string_view code,
     if (expected != bits) return r;
     r.right = Count(outcomes, false);
     r.hints = Count(outcomes, true);
-    r.message = std::to_string(n) + " 問中 " + std::to_string(r.right) + " 問正解、ヒント " +
+    r.message = std::to_string(n) + " のうち " + std::to_string(r.right) + " 正解、ヒント " +
                 std::to_string(r.hints) + " 回";
     r.outcomes = std::move(outcomes);
     return r;

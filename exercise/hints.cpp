@@ -155,7 +155,7 @@ Hints HintsOf(const Exercise& e) {
     }
     case Template::Rotation: {
         const std::string t = q.parameter + "°";
-        h.first = "点 (1, 0) と点 (0, 1) が回転で移る点を考えます。その 2 点が行列の列になります。";
+        h.first = "点 (1, 0) と点 (0, 1) が回転で移る点を求めます。その 2 点が行列の列になります。";
         h.formula = "(cos " + t + ", -sin " + t + "; sin " + t + ", cos " + t + ")";
         h.working = NamedWorking(
             "回転の行列", "原点のまわりの θ 回転を表す行列は",
@@ -166,7 +166,7 @@ Hints HintsOf(const Exercise& e) {
     case Template::Reflection: {
         const std::string m = q.parameter;
         const std::string m2 = Squared(m);
-        h.first = "点 (1, 0) と点 (0, 1) が直線に関して対称な点に移ることを考えます。"
+        h.first = "点 (1, 0) と点 (0, 1) が直線に関して対称な点に移ることを使います。"
                   "公式 1／(1+m^2)·(1-m^2, 2m; 2m, m^2-1) も使えます。";
         h.formula = "1／(1+" + m2 + ")·(1-" + m2 + ", 2·" + Factor(m) + "; 2·" + Factor(m) + ", " +
                     m2 + "-1)";
@@ -184,7 +184,7 @@ Hints HintsOf(const Exercise& e) {
         const std::string& k = q.parameter;
         const bool x = q.scale != Scale::AlongY, y = q.scale != Scale::AlongX;
         const std::string image = std::string("(") + (x ? "kx" : "x") + ", " + (y ? "ky" : "y") + ")";
-        h.first = "点 (x, y) が " + image + " に移ることから、点 (1, 0) と点 (0, 1) が移る点を考えます。";
+        h.first = "点 (x, y) が " + image + " に移ることから、点 (1, 0) と点 (0, 1) が移る点を求めます。";
         h.formula = std::string("(") + (x ? k : "1") + ", 0; 0, " + (y ? k : "1") + ")";
         h.working = NamedWorking("拡大・縮小の行列",
                                  "点 (x, y) が " + image + " に移るから、行列は",
@@ -225,7 +225,7 @@ Hints HintsOf(const Exercise& e) {
         const MatrixTexts& l = q.productAB ? q.a : q.b;
         const MatrixTexts& r = q.productAB ? q.b : q.a;
         const std::string name = q.productAB ? "AB" : "BA";
-        h.first = name + " の (i, j) 成分は、左の行列の第 i 行と右の行列の第 j 列の積の和です。";
+        h.first = name + " の (i, j) 成分は、左の行列の i 行目と右の行列の j 列目の成分どうしの積をたしたものです。";
         h.formula = name + " = (" + Dot(l[0], r[0], l[1], r[2]) + ", " + Dot(l[0], r[1], l[1], r[3]) +
                     "; " + Dot(l[2], r[0], l[3], r[2]) + ", " + Dot(l[2], r[1], l[3], r[3]) + ")";
         h.working.title = "行列の積";

@@ -107,7 +107,7 @@ private:
         if (name == v.end()) return Fail(here, "項目 \"template\" がありません");
         if (!name->is_string()) return Fail(here + " の \"template\"", "文字列 \"…\" ではありません");
         const auto kind = exercise::TemplateNamed(name->get_ref<const std::string&>());
-        if (!kind) return Fail(here, "知らない型 " + name->dump() + " です");
+        if (!kind) return Fail(here, "知らない種類 " + name->dump() + " です");
         out->kind = *kind;
         const std::vector<const char*> fields = FieldsOf(*kind);
         bool fixed = false;
@@ -116,11 +116,11 @@ private:
             bool known = false;
             for (const char* f : fields) known |= it.key() == f;
             if (!known)
-                return Fail(here, "型 " + name->dump() + " には知らない項目 \"" + it.key() + "\" があります");
+                return Fail(here, "種類 " + name->dump() + " には知らない項目 \"" + it.key() + "\" があります");
             fixed = true;
         }
         if (const auto count = v.find("count"); count != v.end()) {
-            if (fixed) return Fail(here, "\"count\" と問題の値は一緒に書けません");
+            if (fixed) return Fail(here, "\"count\" と値は一緒に書けません");
             if (!count->is_number_unsigned() || count->get<std::uint64_t>() < 1 ||
                 count->get<std::uint64_t>() > exercise::kMaxExercises)
                 return Fail(here + " の \"count\"", count->dump() + " は 1 から " +
@@ -129,7 +129,7 @@ private:
             out->count = count->get<std::size_t>();
             return true;
         }
-        if (!fixed) return Fail(here, "\"count\" か問題の値が要ります");
+        if (!fixed) return Fail(here, "\"count\" か値を書いてください");
         for (const char* f : fields)
             if (!v.contains(f)) return Fail(here, std::string("項目 \"") + f + "\" がありません");
         Question q;

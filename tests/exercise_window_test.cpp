@@ -50,7 +50,7 @@ protected:
 TEST_F(ExerciseWindow, AnAnswerCheckedByKetteiNamesTheTransposeThenTakesTheRightOne) {
     std::string why;
     ASSERT_TRUE(Part().Start(TwoExercises(), &why)) << why;
-    EXPECT_TRUE(Has(Facts(), "問 1／2")) << Facts();
+    EXPECT_TRUE(Has(Facts(), "演習 1／2")) << Facts();
     EXPECT_TRUE(Has(Facts(), "積 AB")) << Facts();
     ASSERT_NE(Part().Window(), nullptr);
     EXPECT_TRUE(Part().Window()->isVisible());
@@ -82,7 +82,7 @@ TEST_F(ExerciseWindow, AnAnswerCheckedByKetteiNamesTheTransposeThenTakesTheRight
     // The next exercise: a point's image, typed into a and b; once right P is put down.
     EXPECT_EQ(Part().CompletionCode(), "") << "no code before every exercise is checked";
     Click(Part().NextButton());
-    EXPECT_TRUE(Has(Facts(), "問 2／2")) << Facts();
+    EXPECT_TRUE(Has(Facts(), "演習 2／2")) << Facts();
     Type("T5 2 決定 0 決定");
     EXPECT_TRUE(Has(Part().Message(), "x 座標と y 座標")) << Part().Message();
     Type("T5 0 決定 2 決定");
@@ -104,7 +104,7 @@ TEST_F(ExerciseWindow, AnAnswerCheckedByKetteiNamesTheTransposeThenTakesTheRight
     // question's and the answer's pictures are those of the matrices typed.
     Part().Stop();
     EXPECT_FALSE(Part().Window()->isVisible());
-    EXPECT_FALSE(Has(Facts(), "問 ")) << Facts();
+    EXPECT_FALSE(Has(Facts(), "演習 ")) << Facts();
     form->Pointer->ClearPoints();
     Type("T5 1 決定 2 決定 3 決定 4 決定");
     EXPECT_EQ(Transformed(), question);
@@ -131,7 +131,7 @@ TEST_F(ExerciseWindow, ABadSetIsRefusedAndTheKeyTogglesAPracticeSet) {
     form->ToggleExercises();
     ASSERT_TRUE(Part().Active());
     EXPECT_EQ(Part().Count(), exercise::kTemplates.size());
-    EXPECT_TRUE(Has(Facts(), "問 1／10")) << Facts();
+    EXPECT_TRUE(Has(Facts(), "演習 1／10")) << Facts();
     form->ToggleExercises();
     EXPECT_FALSE(Part().Active());
     EXPECT_EQ(Facts(), facts);

@@ -73,9 +73,9 @@ TEST(LessonExercises, ABadSetIsRefusedWithItsPlaceAndFault) {
     };
     const std::vector<Bad> cases = {
         {"in_version_2", File(kSet, 2), "版 2 のファイルには書けない項目です"},
-        {"unknown_template", set(R"({"template":"spin","count":2})"), "\"items\" 1 番目: 知らない型 \"spin\""},
+        {"unknown_template", set(R"({"template":"spin","count":2})"), "\"items\" 1 番目: 知らない種類 \"spin\""},
         {"count_of_ten_thousand", set(R"({"template":"rotation","count":10000})"), "10000 は 1 から 30 までの整数ではありません"},
-        {"too_many_in_all", set(R"({"template":"rotation","count":20},{"template":"inverse","count":20})"), "40 問あります"},
+        {"too_many_in_all", set(R"({"template":"rotation","count":20},{"template":"inverse","count":20})"), "演習が 40 あります"},
         {"seed_not_a_number", set(R"({"template":"rotation","count":2})", "\"abc\""), "\"seed\": \"abc\" は 0 から 999999999 までの整数ではありません"},
         {"seed_negative", set(R"({"template":"rotation","count":2})", "-5"), "\"seed\""},
         {"seed_fraction", set(R"({"template":"rotation","count":2})", "1.5"), "\"seed\""},

@@ -34,7 +34,7 @@ const char* HowToAnswer(exercise::Shape shape) {
     switch (shape) {
     case exercise::Shape::Point: return "行列の a に x 座標、b に y 座標を入れて「決定」";
     case exercise::Shape::Matrix: return "行列の a, b, c, d に答えの行列を入れて「決定」";
-    case exercise::Shape::Line: return "行列の a に傾き p、b に切片 q を入れて「決定」";
+    case exercise::Shape::Line: return "行列の a に p、b に q を入れて「決定」";
     case exercise::Shape::Eigenvalues:
         return "行列の a, b に 2 つの固有値を入れて「決定」（重解なら同じ値を 2 回）";
     }
@@ -80,7 +80,7 @@ void ExercisePart::Stop() {
 
 std::string ExercisePart::QuestionLine() const {
     if (!active_) return {};
-    return "問 " + std::to_string(index_ + 1) + "／" + std::to_string(Count()) + "　" +
+    return "演習 " + std::to_string(index_ + 1) + "／" + std::to_string(Count()) + "　" +
            exercise::Prompt(Current());
 }
 
@@ -196,8 +196,8 @@ std::string ExercisePart::CompletionCode() const {
 
 std::string ExercisePart::WindowText() const {
     const exercise::Exercise& e = Current();
-    std::string t = "問 " + std::to_string(index_ + 1) + "／" + std::to_string(Count()) +
-                    "　　正解 " + std::to_string(RightCount()) + " 問　ヒント " +
+    std::string t = "演習 " + std::to_string(index_ + 1) + "／" + std::to_string(Count()) +
+                    "　　正解 " + std::to_string(RightCount()) + "　ヒント " +
                     std::to_string(HintsTaken()) + " 回\n\n";
     t += exercise::Prompt(e) + "\n" + HowToAnswer(e.shape) + "\n";
     if (!messages_[index_].empty()) {

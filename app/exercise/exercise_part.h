@@ -49,7 +49,7 @@ public:
     void Stop();
     bool Active() const { return active_; }
 
-    // The line in the facts' place: «問 2／10　行列 A = … の逆行列を求めなさい。»
+    // The line in the facts' place: «演習 2／10　行列 A = … の逆行列を求めなさい。»
     std::string QuestionLine() const;
     // The matrix the views draw: the question's, or a matrix answer once right.
     std::array<std::string, 4> DrawnMatrixTexts() const;
