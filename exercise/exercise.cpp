@@ -662,12 +662,11 @@ Verdict Check(const Exercise& e, const std::vector<std::string>& typed) {
         v.mistake = Mistake::None;
         v.message = MessageOf(e, Mistake::None);
         const std::vector<std::string> simplified = e.AnswerTexts();
-        std::vector<std::string> a = typed, b = simplified;
-        if (e.shape == Shape::Eigenvalues) {
-            std::sort(a.begin(), a.end());
-            std::sort(b.begin(), b.end());
-        }
-        if (a != b) v.simplified = AnswerText(e, simplified);
+        // The eigenvalues typed in either order are as simplified.
+        const bool asSimplified =
+            typed == simplified ||
+            (e.shape == Shape::Eigenvalues && typed[0] == simplified[1] && typed[1] == simplified[0]);
+        if (!asSimplified) v.simplified = AnswerText(e, simplified);
         return v;
     }
     for (const Candidate& c : Candidates(e)) {

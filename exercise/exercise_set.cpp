@@ -34,15 +34,16 @@ int Count(const std::vector<Outcome>& o, bool hints) {
     return n;
 }
 
-// The code's bits, most significant first: the outcomes, then the tag.
-std::vector<bool> Bits(const std::vector<Outcome>& outcomes, const std::array<std::uint8_t, 32>& hash) {
-    std::vector<bool> bits;
+// The code's bits, most significant first, one character '0' or '1' each:
+// the outcomes, then the tag.
+std::string Bits(const std::vector<Outcome>& outcomes, const std::array<std::uint8_t, 32>& hash) {
+    std::string bits;
     for (const Outcome& o : outcomes) {
-        bits.push_back(o.right);
-        bits.push_back((o.hints & 2) != 0);
-        bits.push_back((o.hints & 1) != 0);
+        bits += o.right ? '1' : '0';
+        bits += (o.hints & 2) != 0 ? '1' : '0';
+        bits += (o.hints & 1) != 0 ? '1' : '0';
     }
-    for (int i = 0; i < kTagBits; ++i) bits.push_back((hash[i / 8] >> (7 - i % 8)) & 1);
+    for (int i = 0; i < kTagBits; ++i) bits += ((hash[i / 8] >> (7 - i % 8)) & 1) ? '1' : '0';
     return bits;
 }
 
@@ -137,11 +138,11 @@ std::string CompletionCode(const ExerciseSet& set, const std::vector<Outcome>& o
                            const Sha256& sha256) {
     const MadeSet made = MakeSet(set);
     if (!made.error.empty() || !Fits(outcomes, made.exercises.size()) || !sha256) return {};
-    const std::vector<bool> bits = Bits(outcomes, sha256(CanonicalBytes(set, made.exercises, outcomes)));
+    const std::string bits = Bits(outcomes, sha256(CanonicalBytes(set, made.exercises, outcomes)));
     std::string digits;
     for (std::size_t i = 0; i < bits.size(); i += 5) {
         int d = 0;
-        for (std::size_t k = i; k < i + 5; ++k) d = d * 2 + (k < bits.size() && bits[k] ? 1 : 0);
+        for (std::size_t k = i; k < i + 5; ++k) d = d * 2 + (k < bits.size() && bits[k] == '1' ? 1 : 0);
         digits += kDigits[static_cast<std::size_t>(d)];
     }
     return Grouped(digits);
@@ -154,7 +155,7 @@ CodeReading ReadCompletionCode(const ExerciseSet& set, std::string_view code,
     const MadeSet made = MakeSet(set);
     if (!made.error.empty() || !sha256) return r;
     const std::size_t n = made.exercises.size();
-    std::vector<bool> bits;
+    std::string bits;
     for (char c : code) {
         if (c == '-' || c == ' ') continue;
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -162,17 +163,17 @@ CodeReading ReadCompletionCode(const ExerciseSet& set, std::string_view code,
         if (c == 'I' || c == 'L') c = '1';
         const std::size_t d = kDigits.find(c);
         if (d == std::string_view::npos || bits.size() >= CodeLength(n) * 5) return r;
-        for (int k = 4; k >= 0; --k) bits.push_back((d >> k) & 1);
+        for (int k = 4; k >= 0; --k) bits += ((d >> k) & 1) ? '1' : '0';
     }
     if (bits.size() != CodeLength(n) * 5) return r;
     std::vector<Outcome> outcomes(n);
     for (std::size_t i = 0; i < n; ++i) {
-        outcomes[i].right = bits[i * 3];
-        outcomes[i].hints = (bits[i * 3 + 1] ? 2 : 0) + (bits[i * 3 + 2] ? 1 : 0);
+        outcomes[i].right = bits[i * 3] == '1';
+        outcomes[i].hints = (bits[i * 3 + 1] == '1' ? 2 : 0) + (bits[i * 3 + 2] == '1' ? 1 : 0);
     }
     // Recomputing the whole code also checks the padding bits.
-    std::vector<bool> expected = Bits(outcomes, sha256(CanonicalBytes(set, made.exercises, outcomes)));
-    expected.resize(bits.size(), false);
+    std::string expected = Bits(outcomes, sha256(CanonicalBytes(set, made.exercises, outcomes)));
+    expected.resize(bits.size(), '0');
     if (expected != bits) return r;
     r.right = Count(outcomes, false);
     r.hints = Count(outcomes, true);
