@@ -621,11 +621,11 @@ std::string MessageOf(const Exercise& e, Mistake m) {
                                         : "行列の行と列を取りちがえて計算しています";
     case Mistake::OrderSwapped:
         if (e.question.kind == Template::Product)
-            return e.question.productAB ? "BA を計算しています。求めるのは AB です（かける順序が逆です）"
-                                        : "AB を計算しています。求めるのは BA です（かける順序が逆です）";
+            return e.question.productAB ? "かける順序が逆です（BA になっています）"
+                                        : "かける順序が逆です（AB になっています）";
         return "かける順序が逆です（逆行列は右からかけます）";
     case Mistake::InverseWithoutDeterminant: return "1／(ad-bc) をかけていません";
-    case Mistake::RotationReversed: return "回転の向きが逆です（角が正なら、x 軸の正の向きから y 軸の正の向きへ回ります）";
+    case Mistake::RotationReversed: return "回転の向きが逆です";
     case Mistake::CoordinatesSwapped: return "x 座標と y 座標が入れかわっています";
     case Mistake::SignTurned: return "正負が逆になっている値があります";
     default: return "違います";

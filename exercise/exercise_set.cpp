@@ -177,7 +177,7 @@ CodeReading ReadCompletionCode(const ExerciseSet& set, std::string_view code,
     if (expected != bits) return r;
     r.right = Count(outcomes, false);
     r.hints = Count(outcomes, true);
-    r.message = std::to_string(n) + " のうち " + std::to_string(r.right) + " 正解、ヒント " +
+    r.message = std::to_string(n) + " のうち " + std::to_string(r.right) + " 正解、解き方 " +
                 std::to_string(r.hints) + " 回";
     r.outcomes = std::move(outcomes);
     return r;

@@ -83,7 +83,7 @@ struct CodeReading {
     std::optional<std::vector<Outcome>> outcomes;
     int right = 0;
     int hints = 0;
-    // «10 のうち 7 正解、ヒント 3 回» or «この演習の完了コードではありません».
+    // «10 のうち 7 正解、解き方 3 回» or «この演習の完了コードではありません».
     std::string message;
 };
 // Reads a code typed by the teacher: case, spaces and hyphens do not

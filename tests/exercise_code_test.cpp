@@ -75,7 +75,7 @@ TEST(CompletionCode, TheTeachersReadingGivesTheResultBackAndRefusesOtherCodes) {
     EXPECT_EQ(*r.outcomes, Outcomes());
     EXPECT_EQ(r.right, 6);
     EXPECT_EQ(r.hints, 9);
-    EXPECT_EQ(r.message, "8 のうち 6 正解、ヒント 9 回");
+    EXPECT_EQ(r.message, "8 のうち 6 正解、解き方 9 回");
 
     // As a teacher may type it: small letters, spaces, O for 0, no hyphens.
     std::string typed;

@@ -75,9 +75,9 @@ TEST_F(ExerciseWindow, AnAnswerCheckedByKetteiNamesTheTransposeThenTakesTheRight
     // A hint taken is counted and shown.
     Click(Part().HintButton());
     EXPECT_EQ(Part().HintsTaken(), 1);
-    EXPECT_TRUE(Has(WindowText(), "ヒント 1　")) << WindowText();
-    EXPECT_TRUE(Has(WindowText(), "ヒント 1 回")) << WindowText();
-    EXPECT_FALSE(Has(WindowText(), "ヒント 2　"));
+    EXPECT_TRUE(Has(WindowText(), "解き方 1　")) << WindowText();
+    EXPECT_TRUE(Has(WindowText(), "解き方 1 回")) << WindowText();
+    EXPECT_FALSE(Has(WindowText(), "解き方 2　"));
 
     // The next exercise: a point's image, typed into a and b; once right P is put down.
     EXPECT_EQ(Part().CompletionCode(), "") << "no code before every exercise is checked";

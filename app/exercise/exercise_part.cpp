@@ -197,7 +197,7 @@ std::string ExercisePart::CompletionCode() const {
 std::string ExercisePart::WindowText() const {
     const exercise::Exercise& e = Current();
     std::string t = "演習 " + std::to_string(index_ + 1) + "／" + std::to_string(Count()) +
-                    "　　正解 " + std::to_string(RightCount()) + "　ヒント " +
+                    "　　正解 " + std::to_string(RightCount()) + "　解き方 " +
                     std::to_string(HintsTaken()) + " 回\n\n";
     t += exercise::Prompt(e) + "\n" + HowToAnswer(e.shape) + "\n";
     if (!messages_[index_].empty()) {
@@ -208,9 +208,9 @@ std::string ExercisePart::WindowText() const {
     const int hints = outcomes_[index_].hints;
     if (hints > 0) {
         const exercise::Hints h = exercise::HintsOf(e);
-        t += "\nヒント 1　" + h.first + "\n";
-        if (hints > 1) t += "ヒント 2　" + h.formula + "\n";
-        if (hints > 2) t += "ヒント 3　途中式\n" + PlainText(h.working) + "\n";
+        t += "\n解き方 1　" + h.first + "\n";
+        if (hints > 1) t += "解き方 2　" + h.formula + "\n";
+        if (hints > 2) t += "解き方 3　途中式\n" + PlainText(h.working) + "\n";
     }
     const std::string code = CompletionCode();
     if (!code.empty()) t += "\n完了コード　" + code + "\n";
@@ -221,7 +221,7 @@ void ExercisePart::ShowWindow() {
     if (!window_) {
         window_ = new TTextWindow(&owner_, QStringLiteral("演習"));
         previous_ = window_->AddButton(QStringLiteral("前へ"), [this] { Previous(); });
-        hint_ = window_->AddButton(QStringLiteral("ヒント"), [this] { TakeHint(); });
+        hint_ = window_->AddButton(QStringLiteral("解き方"), [this] { TakeHint(); });
         next_ = window_->AddButton(QStringLiteral("次へ"), [this] { Next(); });
         window_->AddButton(QStringLiteral("演習をやめる"), [this] { Stop(); });
     }
