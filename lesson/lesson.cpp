@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "entry/evaluate.h"
+#include "lesson/exercise_set_json.h"
 #include "lesson/utf8.h"
 
 namespace lesson {
@@ -44,7 +45,8 @@ class Reader {
 public:
     std::optional<Lesson> Read(const json& doc) {
         if (!doc.is_object()) return Fail("ファイル全体", "{ } で囲んだオブジェクトではありません");
-        if (!OnlyKeys(doc, {"version", "title", "scenes"}, "ファイル全体")) return std::nullopt;
+        if (!OnlyKeys(doc, {"version", "title", "scenes", "exercises"}, "ファイル全体"))
+            return std::nullopt;
         const json* version = Member(doc, "version", "ファイル全体");
         if (!version) return std::nullopt;
         if (!version->is_number_integer() || *version < 1 || *version > kVersion)
@@ -66,6 +68,7 @@ public:
             if (!ReadScene((*scenes)[i], "場面 " + std::to_string(i + 1), &s)) return std::nullopt;
             out.scenes.push_back(std::move(s));
         }
+        if (!Exercises(doc, &out)) return std::nullopt;
         return out;
     }
 
@@ -180,6 +183,21 @@ private:
         Fail(place + " の \"" + key + "\"",
              "版 1 のファイルには書けない項目です（\"version\": 2 にしてください）");
         return false;
+    }
+
+    // The exercise set, which version 3 brought.
+    bool Exercises(const json& doc, Lesson* out) {
+        const auto it = doc.find("exercises");
+        if (it == doc.end()) return true;
+        if (version_ < 3) {
+            Fail("\"exercises\"", "版 " + std::to_string(version_) +
+                                      " のファイルには書けない項目です（\"version\": 3 にしてください）");
+            return false;
+        }
+        exercise::ExerciseSet set;
+        if (!detail::ReadExerciseSetJson(*it, &set, &error)) return false;
+        out->exercises = std::move(set);
+        return true;
     }
 
     bool Points(const json& v, const std::string& place, Scene* out) {
@@ -373,6 +391,21 @@ bool Lesson::NeedsVersion3() const {
     return false;
 }
 
+ExerciseSetRead ReadExerciseSet(std::string_view bytes) {
+    if (bytes.size() > kMaxBytes) return {std::nullopt, "演習が大きすぎます（1 MB までです）"};
+    if (!utf8::Valid(bytes)) return {std::nullopt, "UTF-8 の文字になっていないバイトがあります"};
+    json doc;
+    Sax sax(doc);
+    json::sax_parse(bytes.begin(), bytes.end(), &sax, nlohmann::detail::input_format_t::json, true,
+                    false);
+    if (sax.failed || sax.is_errored())
+        return {std::nullopt, LineColumn(bytes, sax.errorAt) + ": JSON として読めません"};
+    exercise::ExerciseSet set;
+    std::string error;
+    if (!detail::ReadExerciseSetJson(doc, &set, &error)) return {std::nullopt, error};
+    return {std::move(set), {}};
+}
+
 std::string WriteLesson(const Lesson& lesson) {
     // Keys in the order a person reads them: the version first.
     using ordered = nlohmann::ordered_json;
@@ -395,9 +428,10 @@ std::string WriteLesson(const Lesson& lesson) {
         scenes.push_back(std::move(scene));
     }
     ordered doc = ordered::object();
-    doc["version"] = lesson.NeedsVersion3() ? 3 : version2 ? 2 : 1;
+    doc["version"] = lesson.NeedsVersion3() || lesson.exercises ? 3 : version2 ? 2 : 1;
     doc["title"] = WordsJson<ordered>(lesson.title, lesson.titleEn);
     doc["scenes"] = std::move(scenes);
+    if (lesson.exercises) doc["exercises"] = detail::ExerciseSetJson(*lesson.exercises);
     // Replacement on invalid UTF-8 keeps the writer from throwing; texts
     // that came through the reader or the keypad are always valid.
     return doc.dump(2, ' ', false, ordered::error_handler_t::replace) + "\n";

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "algebra/language.h"
+#include "exercise/exercise_set.h"
 
 namespace lesson {
 
 // The newest version read and written. A lesson whose scenes hold nothing
-// beyond the texts and boxes is written as version 1, which earlier builds read.
+// beyond the texts and boxes is written as version 1, which earlier builds
+// read; version 3 brought the exercise set and titles in two languages.
 inline constexpr int kVersion = 3;
 inline constexpr std::size_t kMaxBytes = 1024 * 1024;
 inline constexpr std::size_t kMaxScenes = 1000;
@@ -65,6 +67,9 @@ struct Lesson {
     // Whether a title or a caption is given in English: version 3.
     bool NeedsVersion3() const;
     std::vector<Scene> scenes;
+    // The class's exercises (version 3): templates drawn from a seed and
+    // fixed exercises, already checked to make a sound set.
+    std::optional<exercise::ExerciseSet> exercises;
     bool operator==(const Lesson&) const = default;
 };
 
@@ -79,8 +84,17 @@ struct ReadResult {
 // "／".
 ReadResult ReadLesson(std::string_view bytes);
 // The file text of a lesson (UTF-8 JSON, two-space indent, a newline at the
-// end): version 1 when no scene needs version 2, else version 2.
+// end): version 1 when no scene needs version 2, else version 2; version 3
+// when it holds an exercise set.
 std::string WriteLesson(const Lesson& lesson);
+
+// An exercise set alone, the value of a lesson's "exercises" field as JSON
+// text; refused with the place and the fault as ReadLesson refuses.
+struct ExerciseSetRead {
+    std::optional<exercise::ExerciseSet> set;
+    std::string error;
+};
+ExerciseSetRead ReadExerciseSet(std::string_view bytes);
 
 // The keys that type a text on the keypad, in order ("Sin", "Cos", "√", "／",
 // "-", "0".."9"), or nothing when the keypad cannot type it: a character it

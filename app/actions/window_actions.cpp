@@ -349,6 +349,10 @@ const std::vector<WindowAction>& WindowActions() {
          MenuPlace::Picture,
          [](const F&) { return Worksheet::CanPrint(); }},
 
+        // Practice: the open lesson's exercise set, or each template once.
+        {"exercise-mode", QT_TRANSLATE_NOOP("Actions", "演習"), {"Q"}, [](F& f) { f.ToggleExercises(); },
+         MenuPlace::Lesson},
+
         {"key-list",
          QT_TRANSLATE_NOOP("Actions", "キー一覧"),
          {"F1"},

@@ -1,6 +1,7 @@
 // The entry of the eight numbers: targets, keypad, commit, equation, and the
 // reset that gives everything its start values.
 #include "app/chain/chain_controller.h"
+#include "app/exercise/exercise_part.h"
 #include "app/working/working_part.h"
 #include "app/toolkit/checkbox.h"
 #include "app/toolkit/label.h"
@@ -225,6 +226,8 @@ void TVarnok_Form::BtnKetteiClick(TObject* Sender) {
     // The facts, both views and the step of undo (none during the reset),
     // whatever the value: a commit always draws.
     Changed(board_, *t < board::kFirstMatrixTarget ? board::kCurve : board::kMatrix, Step::Commit);
+    // In the 「演習」 mode the last entry of an answer checks it.
+    if (Exercises) Exercises->Committed(*t);
 }
 
 float TVarnok_Form::AtaiHyoka(const std::string& text) { return ::AtaiHyoka(text); }

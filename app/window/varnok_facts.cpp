@@ -9,6 +9,7 @@
 #include "algebra/transform_facts.h"
 #include "app/chain/chain_controller.h"
 #include "app/language/window_language.h"
+#include "app/exercise/exercise_part.h"
 #include "app/pointer/view_pointer.h"
 #include "app/toolkit/button.h"
 #include "app/toolkit/checkbox.h"
@@ -78,6 +79,13 @@ void TVarnok_Form::PlaceFactsControls(double zoom) {
 }
 
 void TVarnok_Form::ShowFacts() {
+    // In the 「演習」 mode the question stands in the facts' place.
+    if (Exercises && Exercises->Active()) {
+        LblFacts->SetText(Exercises->QuestionLine());
+        FactsText = Exercises->QuestionLine();
+        InvariantLines.clear();
+        return;
+    }
     // Of the stored values: a key typed is not yet part of the matrix.
     const std::array<std::string, 4> curve = board_.CommittedCurveTexts();
     const std::array<std::string, 4> matrix = board_.CommittedMatrixTexts();

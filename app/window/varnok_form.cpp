@@ -13,6 +13,7 @@
 #include "app/window/varnok_lesson.h"
 #include "app/working/working_part.h"
 #include "app/named/named_part.h"
+#include "app/exercise/exercise_part.h"
 
 TVarnok_Form* Varnok_Form = nullptr;
 
@@ -34,6 +35,10 @@ TVarnok_Form::TVarnok_Form() {
     Pointer = new ViewPointer(*this, *PaintBox1, *PaintBox2, st.ZahyoHaba);
     Working = new WorkingPart(*this, *this);
     Named = new NamedPart(*this, *this);
+    Exercises = new ExercisePart(*this, *this, [this] {
+        ShowFacts();
+        PaintBoxPaint(this);
+    });
     Sheet = std::make_unique<Worksheet>(*this, *this,
                                         [this] { return Working->LinesOf(Working->ChosenKind()); });
     Language = std::make_unique<WindowLanguage>(*this);

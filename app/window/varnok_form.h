@@ -37,6 +37,7 @@ class TTextWindow;
 class ViewPointer;
 class WorkingPart;
 class NamedPart;
+class ExercisePart;
 struct PageHost;
 
 // The main window: the two plane views, the 57 controls, and the board they
@@ -239,6 +240,12 @@ public:
     WorkingPart* Working = nullptr;
     // The matrices named by kind (app/named/named_part.h); a child of the window.
     NamedPart* Named = nullptr;
+    // The 「演習」 mode (app/exercise/exercise_part.h); a child of the window.
+    // Off, it changes nothing the window shows.
+    ExercisePart* Exercises = nullptr;
+    // The mode on (the open lesson's set, else a practice set) or off
+    // (varnok_exercise.cpp).
+    void ToggleExercises();
     // The worksheet (app/worksheet/worksheet.h): the views, the matrix and
     // the chosen working on A4, as a PDF or to a printer.
     std::unique_ptr<Worksheet> Sheet;

@@ -1,4 +1,6 @@
 #include "app/chain/chain_controller.h"
+#include "app/exercise/exercise_part.h"
+#include "entry/evaluate.h"
 #include "app/motion/motion_player.h"
 #include "app/toolkit/checkbox.h"
 #include "app/window/varnok_form.h"
@@ -12,6 +14,12 @@
 // frame. The source view, the labels and the stored values are not touched.
 
 Gyoretsu TVarnok_Form::StateMatrix() const {
+    // In the 「演習」 mode the views show the question's matrix, not the
+    // answer being typed.
+    if (Exercises && Exercises->Active()) {
+        const std::array<std::string, 4> t = Exercises->DrawnMatrixTexts();
+        return {::AtaiHyoka(t[0]), ::AtaiHyoka(t[1]), ::AtaiHyoka(t[2]), ::AtaiHyoka(t[3])};
+    }
     return {board_.Seibun11, board_.Seibun12, board_.Seibun21, board_.Seibun22};
 }
 

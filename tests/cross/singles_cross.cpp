@@ -16,6 +16,7 @@
 #include "entry/equation.h"
 #include "entry/evaluate.h"
 #include "entry/floattext.h"
+#include "exercise/exercise_set.h"
 #include "plane/figures.h"
 #include "plane/repaint.h"
 #include "tests/support/bits.h"
@@ -165,10 +166,26 @@ void Scenes() {
 
 }  // namespace
 
+// The exercises of sets drawn from seeds, as the completion code's canonical
+// bytes hold them: the same bytes in both builds give the same questions
+// and the same codes.
+void Exercises() {
+    for (std::uint64_t seed : {0ULL, 1ULL, 2027ULL, 999999999ULL}) {
+        exercise::ExerciseSet set;
+        set.seed = seed;
+        for (exercise::Template t : exercise::kTemplates) set.items.push_back({t, 3, std::nullopt});
+        const exercise::MadeSet made = exercise::MakeSet(set);
+        std::vector<exercise::Outcome> outcomes(made.exercises.size(), {true, 1});
+        std::printf("E %s%s", made.error.c_str(),
+                    exercise::CanonicalBytes(set, made.exercises, outcomes).c_str());
+    }
+}
+
 int main() {
     Texts();
     Equations();
     Curves();
     Scenes();
+    Exercises();
     return 0;
 }

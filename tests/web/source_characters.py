@@ -15,7 +15,7 @@ literal = re.compile(r'(?:u8|u|U|L)?"((?:[^"\\\n]|\\.)*)"')
 
 def source_characters():
     found = {}
-    for folder in ("app", "entry", "algebra", "plane", "lesson"):
+    for folder in ("app", "entry", "algebra", "plane", "lesson", "exercise"):
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".cpp", ".h") or "web" in path.parts:
                 continue
