@@ -45,7 +45,31 @@ def main():
     missing = {ch: where for ch, where in found.items() if ch not in listed}
     for ch, where in sorted(missing.items()):
         print(f"{where}: «{ch}» (U+{ord(ch):04X}) is not in app/web/shown_characters.txt")
-    return 1 if missing else 0
+    return 1 if missing or not credit_covered() else 0
+
+
+def credit_covered():
+    """The brush face is cut to the credit's characters alone
+    (app/web/credit_characters.txt): the credit (kCredit of the window's
+    layout) and its translations must be made of them."""
+    layout = (root / "app/window/varnok_layout.cpp").read_text(encoding="utf-8")
+    m = re.search(r'kCredit = QT_TRANSLATE_NOOP\("Layout", "([^"]*)"\)', layout)
+    if not m:
+        print("app/window/varnok_layout.cpp: no kCredit found")
+        return False
+    texts = [m.group(1)]
+    for path in sorted((root / "translations").glob("*.ts")):
+        t = path.read_text(encoding="utf-8")
+        for hit in re.finditer(r"<source>" + re.escape(m.group(1)) + r"</source>\s*<translation>(.*?)</translation>", t, re.S):
+            texts.append(hit.group(1))
+    listed = set((root / "app/web/credit_characters.txt").read_text(encoding="utf-8")) - {"\n"}
+    ok = True
+    for text in texts:
+        for ch in text:
+            if ch not in listed:
+                print(f"the credit «{text}»: «{ch}» is not in app/web/credit_characters.txt")
+                ok = False
+    return ok
 
 
 if __name__ == "__main__":
