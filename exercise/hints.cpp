@@ -84,10 +84,9 @@ void Rename(WorkingStep& s, const std::string& name) {
     Rename(s.after, name);
     for (std::size_t at = s.rule.find("A の"); at != std::string::npos; at = s.rule.find("A の", at))
         s.rule.replace(at, 1, name);
-    // The English working names its matrix in «A⁻¹» and «of A».
-    for (const std::string word : {"of A", "A⁻¹", "A^(-1)"})
-        for (std::size_t at = s.rule.find(word); at != std::string::npos; at = s.rule.find(word, at + 1))
-            s.rule.replace(at + word.find('A'), 1, name);
+    // And the English working's «the determinant of A».
+    for (std::size_t at = s.rule.find("of A"); at != std::string::npos; at = s.rule.find("of A", at))
+        s.rule.replace(at + 3, 1, name);
     for (WorkingStep& sub : s.substeps) Rename(sub, name);
 }
 
