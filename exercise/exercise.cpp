@@ -722,7 +722,7 @@ Verdict Check(const Exercise& e, const std::vector<std::string>& typed, algebra:
         const auto value = exact::Value(typed[i]);
         if (!value) {
             v.mistake = Mistake::Unreadable;
-            v.message = english ? names[i] + ": «" + typed[i] + "» cannot be read as a number."
+            v.message = english ? names[i] + ": “" + typed[i] + "” cannot be read as a number."
                                 : names[i] + " の「" + typed[i] + "」は数として読めません";
             return v;
         }

@@ -273,7 +273,7 @@ TEST(ExerciseCheck, TheMistakesInEnglish) {
         {"two points order", TwoPoints(), {"7", "6", "-2", "-2"}, "The product is the wrong way round (the inverse goes on the right)."},
         {"other", image, {"1", "2"}, "Not right."},
         {"empty", image, {"0", ""}, "y is empty."},
-        {"unreadable", image, {"1／0", "2"}, "x: «1／0» cannot be read as a number."},
+        {"unreadable", image, {"1／0", "2"}, "x: “1／0” cannot be read as a number."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
