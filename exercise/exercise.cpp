@@ -453,7 +453,52 @@ Question Draw(Template t, std::uint64_t seed, std::uint64_t index) {
     return Fallback(t);
 }
 
-std::string Prompt(const Exercise& e) {
+namespace {
+
+// The mirror line in English: «the x-axis», «the line y = 2x».
+std::string MirrorLineEnglish(const std::string& m) {
+    if (m == "0") return "the x-axis";
+    return "the line " + LinePlain(m, "0");
+}
+
+std::string PromptEnglish(const Exercise& e) {
+    const Question& q = e.question;
+    const std::string a = "A = " + MatrixPlain(q.a);
+    switch (q.kind) {
+    case Template::PointImage:
+        return "Find the image of the point P" + PointPlain(q.from[0]) + " under " + a + ".";
+    case Template::PointPreimage:
+        return "Find the point that " + a + " sends to the point " + PointPlain(q.to[0]) + ".";
+    case Template::Rotation:
+        return "Find the matrix of the rotation about the origin by " + q.parameter + "°.";
+    case Template::Reflection:
+        return "Find the matrix of the reflection in " + MirrorLineEnglish(q.parameter) + ".";
+    case Template::Scaling:
+        if (q.scale == Scale::FromOrigin)
+            return "Find the matrix of the enlargement about the origin with scale factor " +
+                   q.parameter + ".";
+        return std::string("Find the matrix of the stretch parallel to the ") +
+               (q.scale == Scale::AlongX ? "x" : "y") + "-axis with scale factor " + q.parameter + ".";
+    case Template::TwoPoints:
+        return "Find the matrix that sends the point " + PointPlain(q.from[0]) + " to " +
+               PointPlain(q.to[0]) + " and the point " + PointPlain(q.from[1]) + " to " +
+               PointPlain(q.to[1]) + ".";
+    case Template::Inverse: return "Find the inverse of " + a + ".";
+    case Template::Product:
+        return "For " + a + " and B = " + MatrixPlain(q.b) + ", find the product " +
+               (q.productAB ? "AB" : "BA") + ".";
+    case Template::LineImage:
+        return "Find the image of the line " + LinePlain(q.line[0], q.line[1]) + " under " + a +
+               ", in the form y = px + q.";
+    case Template::Eigenvalues: return "Find the eigenvalues of " + a + ".";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Prompt(const Exercise& e, algebra::Language language) {
+    if (language == algebra::Language::English) return PromptEnglish(e);
     const Question& q = e.question;
     const std::string a = "行列 A = " + MatrixPlain(q.a);
     switch (q.kind) {
@@ -613,7 +658,33 @@ std::vector<Candidate> Candidates(const Exercise& e) {
     return out;
 }
 
-std::string MessageOf(const Exercise& e, Mistake m) {
+}  // namespace
+
+namespace {
+
+std::string MessageInEnglish(const Exercise& e, Mistake m) {
+    switch (m) {
+    case Mistake::None: return "Right.";
+    case Mistake::Transposed:
+        return e.shape == Shape::Matrix ? "That is the transpose of the answer."
+                                        : "You used the transpose of the matrix.";
+    case Mistake::OrderSwapped:
+        if (e.question.kind == Template::Product)
+            return e.question.productAB ? "That is BA; the question asks for AB."
+                                        : "That is AB; the question asks for BA.";
+        return "The product is the wrong way round (the inverse goes on the right).";
+    case Mistake::InverseWithoutDeterminant: return "You forgot the factor 1／(ad − bc).";
+    case Mistake::RotationReversed: return "That is the rotation the other way.";
+    case Mistake::CoordinatesSwapped: return "x and y are swapped.";
+    case Mistake::SignTurned: return "A sign is wrong.";
+    default: return "Not right.";
+    }
+}
+
+}  // namespace
+
+std::string MessageOf(const Exercise& e, Mistake m, algebra::Language language) {
+    if (language == algebra::Language::English) return MessageInEnglish(e, m);
     switch (m) {
     case Mistake::None: return "正解です";
     case Mistake::Transposed:
@@ -632,27 +703,27 @@ std::string MessageOf(const Exercise& e, Mistake m) {
     }
 }
 
-}  // namespace
-
-Verdict Check(const Exercise& e, const std::vector<std::string>& typed) {
+Verdict Check(const Exercise& e, const std::vector<std::string>& typed, algebra::Language language) {
+    const bool english = language == algebra::Language::English;
     ExactBudget budget(kBudget);
     Verdict v;
     const std::vector<std::string> names = EntryNames(e.shape);
     if (typed.size() != names.size() || e.answer.size() != names.size()) {
-        v.message = MessageOf(e, Mistake::Wrong);
+        v.message = MessageOf(e, Mistake::Wrong, language);
         return v;
     }
     Values values;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         if (typed[i].empty()) {
             v.mistake = Mistake::Empty;
-            v.message = names[i] + " が空です";
+            v.message = english ? names[i] + " is empty." : names[i] + " が空です";
             return v;
         }
         const auto value = exact::Value(typed[i]);
         if (!value) {
             v.mistake = Mistake::Unreadable;
-            v.message = names[i] + " の「" + typed[i] + "」は数として読めません";
+            v.message = english ? names[i] + ": “" + typed[i] + "” cannot be read as a number."
+                                : names[i] + " の「" + typed[i] + "」は数として読めません";
             return v;
         }
         values.push_back(*value);
@@ -660,7 +731,7 @@ Verdict Check(const Exercise& e, const std::vector<std::string>& typed) {
     if (Same(e.shape, values, e.answer)) {
         v.right = true;
         v.mistake = Mistake::None;
-        v.message = MessageOf(e, Mistake::None);
+        v.message = MessageOf(e, Mistake::None, language);
         const std::vector<std::string> simplified = e.AnswerTexts();
         // The eigenvalues typed in either order are as simplified.
         const bool asSimplified =
@@ -672,14 +743,14 @@ Verdict Check(const Exercise& e, const std::vector<std::string>& typed) {
     for (const Candidate& c : Candidates(e)) {
         if (Same(e.shape, c.values, e.answer) || !Same(e.shape, values, c.values)) continue;
         v.mistake = c.mistake;
-        v.message = MessageOf(e, c.mistake);
+        v.message = MessageOf(e, c.mistake, language);
         return v;
     }
     bool turned = SignTurned(values, e.answer);
     if (e.shape == Shape::Eigenvalues && !turned)
         turned = SignTurned({values[1], values[0]}, e.answer);
     v.mistake = turned ? Mistake::SignTurned : Mistake::Wrong;
-    v.message = MessageOf(e, v.mistake);
+    v.message = MessageOf(e, v.mistake, language);
     return v;
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "algebra/exact_number.h"
+#include "algebra/language.h"
 #include "algebra/working.h"
 
 namespace exercise {
@@ -119,14 +120,16 @@ Made Make(const Question& question);
 // modulo. Always sound, and its answer is always a keypad text.
 Question Draw(Template t, std::uint64_t seed, std::uint64_t index);
 
-// The question as the student reads it.
-std::string Prompt(const Exercise& e);
+// The question as the student reads it, in `language`: «Find the image of
+// the point P(2, -1) under A = (1, 2; 3, 4).»
+std::string Prompt(const Exercise& e, algebra::Language language = algebra::Language::Japanese);
 // The matrix the views show while the question is open (the question's
 // matrix; the identity where the question asks for the matrix).
 MatrixTexts ShownMatrix(const Exercise& e);
 // The answer written out: «(0, 2)», «(1, 0; 0, -1)», «y = 2x+1»,
 // «λ = -1, 3».
 std::string AnswerText(const Exercise& e, const std::vector<std::string>& entries);
+
 
 // The line y = px + q written out: «y = 2x+1», «y = (1／2)x-3», «y = -x», «y = 4».
 std::string LineEquation(const std::string& p, const std::string& q);
@@ -144,6 +147,10 @@ enum class Mistake {
     Wrong,                      // anything else: «違います»
 };
 
+// The message of a verdict in `language`: «正解です», the mistake named
+// («That is the transpose of the answer.»), or «違います» («Not right.»).
+std::string MessageOf(const Exercise& e, Mistake m, algebra::Language language = algebra::Language::Japanese);
+
 struct Verdict {
     bool right = false;
     Mistake mistake = Mistake::Wrong;
@@ -154,8 +161,9 @@ struct Verdict {
     std::string simplified;
 };
 // Checks an answer typed entry by entry (as many texts as EntryNames of the
-// shape). Takes well under a millisecond.
-Verdict Check(const Exercise& e, const std::vector<std::string>& typed);
+// shape). Takes well under a millisecond. The verdict is the same in every
+// language; only its message is in `language`.
+Verdict Check(const Exercise& e, const std::vector<std::string>& typed, algebra::Language language = algebra::Language::Japanese);
 
 struct Hints {
     // What to compute first.
@@ -166,6 +174,6 @@ struct Hints {
     Working working;
 };
 inline constexpr int kHintCount = 3;
-Hints HintsOf(const Exercise& e);
+Hints HintsOf(const Exercise& e, algebra::Language language = algebra::Language::Japanese);
 
 }  // namespace exercise

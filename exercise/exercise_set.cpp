@@ -69,29 +69,36 @@ std::string Grouped(const std::string& digits) {
 
 }  // namespace
 
-MadeSet MakeSet(const ExerciseSet& set) {
+MadeSet MakeSet(const ExerciseSet& set, algebra::Language language) {
+    const bool en = language == algebra::Language::English;
     MadeSet out;
     if (set.seed > kMaxSeed) {
-        out.error = "シード " + std::to_string(set.seed) + " は大きすぎます（0 から " +
-                    std::to_string(kMaxSeed) + " までです）";
+        out.error = en ? "The seed " + std::to_string(set.seed) + " is too large (0 to " +
+                             std::to_string(kMaxSeed) + ")"
+                       : "シード " + std::to_string(set.seed) + " は大きすぎます（0 から " +
+                             std::to_string(kMaxSeed) + " までです）";
         return out;
     }
     if (set.items.empty()) {
-        out.error = "演習がひとつもありません";
+        out.error = en ? "The set has no exercises" : "演習がひとつもありません";
         return out;
     }
     std::size_t total = 0;
     for (const SetItem& item : set.items) {
         if (item.count < 1 || item.count > kMaxExercises || (item.fixed && item.count != 1)) {
-            out.error = "数 " + std::to_string(item.count) + " は読めません（1 から " +
-                        std::to_string(kMaxExercises) + " までです）";
+            out.error = en ? "The count " + std::to_string(item.count) + " cannot be read (1 to " +
+                                 std::to_string(kMaxExercises) + ")"
+                           : "数 " + std::to_string(item.count) + " は読めません（1 から " +
+                                 std::to_string(kMaxExercises) + " までです）";
             return out;
         }
         total += item.count;
     }
     if (total > kMaxExercises) {
-        out.error = "演習が " + std::to_string(total) + " あります（" +
-                    std::to_string(kMaxExercises) + " までです）";
+        out.error = en ? "The set has " + std::to_string(total) + " exercises (at most " +
+                             std::to_string(kMaxExercises) + ")"
+                       : "演習が " + std::to_string(total) + " あります（" +
+                             std::to_string(kMaxExercises) + " までです）";
         return out;
     }
     std::vector<Exercise> made;
@@ -100,12 +107,15 @@ MadeSet MakeSet(const ExerciseSet& set) {
         for (std::size_t k = 0; k < item.count; ++k) {
             const Question q = item.fixed ? *item.fixed : Draw(item.kind, set.seed, made.size());
             if (item.fixed && q.kind != item.kind) {
-                out.error = "演習 " + std::to_string(i + 1) + " 番目: 種類が合いません";
+                out.error = en ? "Exercise " + std::to_string(i + 1) + ": the kind does not match"
+                               : "演習 " + std::to_string(i + 1) + " 番目: 種類が合いません";
                 return out;
             }
             Made m = Make(q);
             if (!m.exercise) {
-                out.error = "演習 " + std::to_string(i + 1) + " 番目: " + m.error;
+                out.error = (en ? "Exercise " + std::to_string(i + 1) + ": "
+                                : "演習 " + std::to_string(i + 1) + " 番目: ") +
+                            m.error;
                 return out;
             }
             made.push_back(std::move(*m.exercise));
@@ -149,9 +159,10 @@ std::string CompletionCode(const ExerciseSet& set, const std::vector<Outcome>& o
 }
 
 CodeReading ReadCompletionCode(const ExerciseSet& set, std::string_view code,
-                               const Sha256& sha256) {
+                               const Sha256& sha256, algebra::Language language) {
+    const bool en = language == algebra::Language::English;
     CodeReading r;
-    r.message = "この演習の完了コードではありません";
+    r.message = en ? "Not a completion code of this set" : "この演習の完了コードではありません";
     const MadeSet made = MakeSet(set);
     if (!made.error.empty() || !sha256) return r;
     const std::size_t n = made.exercises.size();
@@ -177,8 +188,10 @@ CodeReading ReadCompletionCode(const ExerciseSet& set, std::string_view code,
     if (expected != bits) return r;
     r.right = Count(outcomes, false);
     r.hints = Count(outcomes, true);
-    r.message = std::to_string(n) + " のうち " + std::to_string(r.right) + " 正解、解き方 " +
-                std::to_string(r.hints) + " 回";
+    r.message = en ? std::to_string(r.right) + " of " + std::to_string(n) + " right, " +
+                         std::to_string(r.hints) + (r.hints == 1 ? " hint" : " hints") + " taken"
+                   : std::to_string(n) + " のうち " + std::to_string(r.right) + " 正解、解き方 " +
+                         std::to_string(r.hints) + " 回";
     r.outcomes = std::move(outcomes);
     return r;
 }

@@ -54,8 +54,9 @@ struct MadeSet {
     std::string error;
 };
 // Checks the set (the limits, each fixed exercise sound with a keypad
-// answer) and makes its exercises; a refused set makes none.
-MadeSet MakeSet(const ExerciseSet& set);
+// answer) and makes its exercises; a refused set makes none. The set's own
+// limits are told in `language`; a fixed exercise's fault in Japanese.
+MadeSet MakeSet(const ExerciseSet& set, algebra::Language language = algebra::Language::Japanese);
 
 // What became of one exercise.
 struct Outcome {
@@ -87,8 +88,10 @@ struct CodeReading {
     std::string message;
 };
 // Reads a code typed by the teacher: case, spaces and hyphens do not
-// matter, and O, I and L are read as 0, 1 and 1.
+// matter, and O, I and L are read as 0, 1 and 1. The message in
+// `language`: «7 of 10 right, 3 hints taken»; the code itself, and what it
+// stands for, are the same in every language.
 CodeReading ReadCompletionCode(const ExerciseSet& set, std::string_view code,
-                               const Sha256& sha256);
+                               const Sha256& sha256, algebra::Language language = algebra::Language::Japanese);
 
 }  // namespace exercise

@@ -117,4 +117,30 @@ TEST(CompletionCode, TheCanonicalBytesNameTheSetTheSeedTheExactAnswersAndTheOutc
     EXPECT_EQ(CompletionCode(set, {{true, 0}, {true, 0}}, Sha), "");
 }
 
+// The code is the set's and the answers', not the window's: an English
+// window and a Japanese one give the same questions, the same bytes and the
+// same code, and each reads the other's code to the same outcomes.
+TEST(CompletionCode, TheSameInEitherLanguage) {
+    const ExerciseSet set = Set(7);
+    const MadeSet japanese = MakeSet(set, algebra::Language::Japanese);
+    const MadeSet english = MakeSet(set, algebra::Language::English);
+    ASSERT_TRUE(japanese.error.empty() && english.error.empty());
+    ASSERT_EQ(english.exercises.size(), japanese.exercises.size());
+    for (std::size_t i = 0; i < english.exercises.size(); ++i)
+        EXPECT_EQ(english.exercises[i].question, japanese.exercises[i].question) << i;
+    EXPECT_EQ(CanonicalBytes(set, english.exercises, Outcomes()),
+              CanonicalBytes(set, japanese.exercises, Outcomes()));
+
+    const std::string code = CompletionCode(set, Outcomes(), Sha);
+    const CodeReading ja = ReadCompletionCode(set, code, Sha);
+    const CodeReading en = ReadCompletionCode(set, code, Sha, algebra::Language::English);
+    ASSERT_TRUE(ja.outcomes && en.outcomes);
+    EXPECT_EQ(*en.outcomes, *ja.outcomes);
+    EXPECT_EQ(*en.outcomes, Outcomes());
+    EXPECT_EQ(ja.message, "8 のうち 6 正解、解き方 9 回");
+    EXPECT_EQ(en.message, "6 of 8 right, 9 hints taken");
+    EXPECT_EQ(ReadCompletionCode(Set(8), code, Sha, algebra::Language::English).message,
+              "Not a completion code of this set");
+}
+
 }  // namespace

@@ -232,6 +232,95 @@ TEST(ExerciseCheck, TheTableOfRightFormsClassicMistakesAndPlainWrongAnswers) {
     }
 }
 
+// A Japanese character (kana, kanji, their punctuation): an English text
+// that kept a word of the Japanese. The keypad's «／», «√» and «−» are not,
+// nor the wide space the working's plain text puts between its parts.
+bool HasJapanese(std::string text) {
+    for (std::size_t at = text.find("　"); at != std::string::npos; at = text.find("　"))
+        text.erase(at, std::string("　").size());
+    for (unsigned char c : text)
+        if (c >= 0xE3 && c <= 0xE9) return true;
+    return false;
+}
+
+// The working's last result: its plain text after the last wide space.
+std::string LastResult(const std::string& working) {
+    const std::size_t at = working.rfind("　");
+    return at == std::string::npos ? working : working.substr(at);
+}
+
+// The same answers in an English window: the same verdict, each mistake
+// named as an English textbook names it.
+TEST(ExerciseCheck, TheMistakesInEnglish) {
+    const MatrixTexts a{"1", "2", "3", "4"};
+    const Question image = PointImage(a, {"2", "-1"});                     // (0, 2)
+    const Question inverse = Of(Template::Inverse, {"4", "2", "3", "4"});  // det 10
+    const struct {
+        const char* name;
+        Question question;
+        std::vector<std::string> typed;
+        const char* english;
+    } cases[] = {
+        {"right", image, {"0", "√4"}, "Right."},
+        {"transposed matrix", inverse, {"2／5", "-3／10", "-1／5", "2／5"}, "That is the transpose of the answer."},
+        {"transposed point", image, {"-1", "0"}, "You used the transpose of the matrix."},
+        {"ba for ab", Product(a, {"0", "1", "1", "0"}, true), {"3", "4", "1", "2"}, "That is BA; the question asks for AB."},
+        {"ab for ba", Product(a, {"0", "1", "1", "0"}, false), {"2", "1", "4", "3"}, "That is AB; the question asks for BA."},
+        {"no factor", inverse, {"4", "-2", "-3", "4"}, "You forgot the factor 1／(ad − bc)."},
+        {"sign", image, {"0", "-2"}, "A sign is wrong."},
+        {"rotation reversed", Rotation("30"), {"√3／2", "1／2", "-1／2", "√3／2"}, "That is the rotation the other way."},
+        {"swapped", image, {"2", "0"}, "x and y are swapped."},
+        {"two points order", TwoPoints(), {"7", "6", "-2", "-2"}, "The product is the wrong way round (the inverse goes on the right)."},
+        {"other", image, {"1", "2"}, "Not right."},
+        {"empty", image, {"0", ""}, "y is empty."},
+        {"unreadable", image, {"1／0", "2"}, "x: “1／0” cannot be read as a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Exercise e = Made(c.question);
+        const Verdict japanese = Check(e, c.typed);
+        const Verdict english = Check(e, c.typed, algebra::Language::English);
+        EXPECT_EQ(english.message, c.english);
+        EXPECT_EQ(english.mistake, japanese.mistake);
+        EXPECT_EQ(english.right, japanese.right);
+        EXPECT_EQ(english.simplified, japanese.simplified);
+        EXPECT_EQ(Check(e, c.typed, algebra::Language::Japanese).message, japanese.message);
+    }
+}
+
+// Every template's question and hints in English, over many seeds: no
+// Japanese word left, the same numbers as the Japanese (the working ends in
+// the same answer), the Japanese by default unchanged.
+TEST(ExerciseEnglish, EveryTemplatesQuestionAndHintsAreEnglish) {
+    EXPECT_EQ(Prompt(Made(PointImage({"1", "2", "3", "4"}, {"2", "-1"})), algebra::Language::English),
+              "Find the image of the point P(2, -1) under A = (1, 2; 3, 4).");
+    EXPECT_EQ(Prompt(Made(Product({"1", "2", "3", "4"}, {"0", "1", "1", "0"}, true)), algebra::Language::English),
+              "For A = (1, 2; 3, 4) and B = (0, 1; 1, 0), find the product AB.");
+    EXPECT_EQ(Prompt(Made(Reflection("2")), algebra::Language::English),
+              "Find the matrix of the reflection in the line y = 2x.");
+    const std::string two =
+        PlainText(HintsOf(Made(TwoPoints()), algebra::Language::English).working);
+    EXPECT_NE(two.find("The determinant of P is"), std::string::npos) << two;
+    EXPECT_EQ(two.find("of A"), std::string::npos) << two;
+    for (Template t : kTemplates)
+        for (std::uint64_t seed = 0; seed < 30; ++seed) {
+            SCOPED_TRACE(std::string(TemplateName(t)) + " " + std::to_string(seed));
+            const Exercise e = Made(Draw(t, seed, 0));
+            const std::string prompt = Prompt(e, algebra::Language::English);
+            EXPECT_FALSE(HasJapanese(prompt)) << prompt;
+            EXPECT_EQ(Prompt(e), Prompt(e, algebra::Language::Japanese));
+            const Hints en = HintsOf(e, algebra::Language::English);
+            const Hints ja = HintsOf(e);
+            EXPECT_FALSE(HasJapanese(en.first)) << en.first;
+            EXPECT_FALSE(HasJapanese(en.formula)) << en.formula;
+            const std::string working = PlainText(en.working);
+            EXPECT_FALSE(HasJapanese(working)) << working;
+            EXPECT_EQ(en.working.steps.size(), ja.working.steps.size());
+            // The same numbers: the last step's result is the same in both.
+            EXPECT_EQ(LastResult(working), LastResult(PlainText(ja.working)));
+        }
+}
+
 TEST(ExerciseCheck, OnlyTheClassicMistakesAreNamedAmongManyWrongAnswers) {
     // Every answer off by one in one entry is either a named classic mistake
     // that really is that mistake, or plainly «違います».

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -15,6 +16,7 @@
 #include "app/actions/key_list_window.h"
 #include "app/actions/window_actions.h"
 #include "app/chain/chain_controller.h"
+#include "app/exercise/exercise_part.h"
 #include "app/language/language_choice.h"
 #include "app/language/window_language.h"
 #include "app/named/named_dialog.h"
@@ -397,6 +399,87 @@ TEST_F(Languages, TheNamedDialogFollowsTheSwitch) {
     EXPECT_EQ(d->Message(), QStringLiteral("m の「1／0」は数になりません"));
     ASSERT_NE(d->Key(QStringLiteral("キャンセル")), nullptr);
     d->reject();
+}
+
+// The 「演習」 mode in English: the question, the mistake's message, the
+// hints and the mode's window and buttons speak English, each written again
+// at the switch; back in Japanese every text is the Japanese, byte for byte;
+// and the same answers give the same completion code in either language.
+TEST_F(Languages, TheExerciseModeInEnglishAndBack) {
+    TVarnok_Form& f = *form;
+    exercise::ExerciseSet set;
+    set.seed = 7;
+    exercise::Question product;
+    product.kind = exercise::Template::Product;
+    product.a = {"1", "2", "3", "4"};
+    product.b = {"0", "1", "1", "0"};  // AB = (2, 1; 4, 3)
+    set.items.push_back({exercise::Template::Product, 1, product});
+    ExercisePart& part = *f.Exercises;
+    const auto facts = [&] { return QString::fromStdString(f.LblFacts->Text()); };
+    const auto windowText = [&] { return QString::fromStdString(part.Window()->Text()); };
+    const auto buttons = [&] {
+        QStringList out{part.Window()->windowTitle()};
+        for (QPushButton* b : part.Window()->findChildren<QPushButton*>())
+            out << b->text() << b->accessibleName();
+        return out;
+    };
+
+    // In Japanese: the transpose typed, then a hint taken; every text kept.
+    std::string why;
+    ASSERT_TRUE(part.Start(set, &why)) << why;
+    Type("T5 2 決定 4 決定 1 決定 3 決定");
+    part.TakeHint();
+    const QString japaneseFacts = facts();
+    const QString japaneseWindow = windowText();
+    const std::string japaneseMessage = part.Message();
+    const QStringList japaneseButtons = buttons();
+    EXPECT_EQ(japaneseMessage, "行と列が入れかわっています（転置した行列になっています）");
+
+    // Switched while open: all in English at once.
+    f.Language->Switch(Language::English);
+    EXPECT_EQ(facts(), QStringLiteral("Exercise 1 of 1: For A = (1, 2; 3, 4) and B = (0, 1; 1, 0), "
+                                      "find the product AB."));
+    EXPECT_EQ(part.Message(), "That is the transpose of the answer.");
+    EXPECT_TRUE(windowText().contains(QStringLiteral("That is the transpose of the answer.")))
+        << windowText().toStdString();
+    EXPECT_TRUE(windowText().contains(QStringLiteral("Hint 1: The (i, j) entry of AB")))
+        << windowText().toStdString();
+    EXPECT_TRUE(windowText().startsWith(QStringLiteral("Exercise 1 of 1    Right 0    Hints 1\n")))
+        << windowText().toStdString();
+    EXPECT_FALSE(Japanese(windowText())) << windowText().toStdString();
+    for (const QString& text : buttons()) EXPECT_FALSE(Japanese(text)) << text.toStdString();
+    EXPECT_TRUE(buttons().contains(QStringLiteral("Hint")));
+
+    // The right answer, in English; the code is the one the Japanese gives.
+    Type("T5 2 決定 1 決定 4 決定 3 決定");
+    EXPECT_EQ(part.Message(), "Right.");
+    const std::string code = part.CompletionCode();
+    ASSERT_FALSE(code.empty());
+    EXPECT_TRUE(windowText().contains(QString::fromStdString("Completion code: " + code)));
+    part.Stop();
+
+    // Back in Japanese, the same steps: every text as it was, the same code.
+    f.Language->Switch(Language::Japanese);
+    ASSERT_TRUE(part.Start(set, &why)) << why;
+    Type("T5 2 決定 4 決定 1 決定 3 決定");
+    part.TakeHint();
+    EXPECT_EQ(facts(), japaneseFacts);
+    EXPECT_EQ(windowText(), japaneseWindow);
+    EXPECT_EQ(part.Message(), japaneseMessage);
+    EXPECT_EQ(buttons(), japaneseButtons);
+    Type("T5 2 決定 1 決定 4 決定 3 決定");
+    EXPECT_EQ(part.Message(), "正解です");
+    EXPECT_EQ(part.CompletionCode(), code) << "the code does not depend on the language";
+
+    // A switch back and forth while open gives the Japanese byte for byte.
+    const QString answeredWindow = windowText();
+    const QString answeredFacts = facts();
+    f.Language->Switch(Language::English);
+    EXPECT_NE(windowText(), answeredWindow);
+    f.Language->Switch(Language::Japanese);
+    EXPECT_EQ(windowText(), answeredWindow);
+    EXPECT_EQ(facts(), answeredFacts);
+    part.Stop();
 }
 
 }  // namespace

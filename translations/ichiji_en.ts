@@ -231,6 +231,10 @@
         <source>直線 y = mx への正射影…</source>
         <translation>Projection onto the line y = mx…</translation>
     </message>
+    <message>
+        <source>演習</source>
+        <translation>Exercises</translation>
+    </message>
 </context>
 <context>
     <name>Chain</name>
@@ -241,6 +245,77 @@
     <message>
         <source>変換後：%1 で移したあと（%2 を入力）</source>
         <translation>Image: after %1 (entering %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>演習を始められません。</source>
+        <translation>The exercises cannot start.</translation>
+    </message>
+    <message>
+        <source>行列の a に x 座標、b に y 座標を入れて「決定」</source>
+        <translation>Type x into the matrix entry a and y into b, then “OK”</translation>
+    </message>
+    <message>
+        <source>行列の a, b, c, d に答えの行列を入れて「決定」</source>
+        <translation>Type the answer matrix into the entries a, b, c, d, then “OK”</translation>
+    </message>
+    <message>
+        <source>行列の a に p、b に q を入れて「決定」</source>
+        <translation>Type p into the matrix entry a and q into b, then “OK”</translation>
+    </message>
+    <message>
+        <source>行列の a, b に 2 つの固有値を入れて「決定」（重解なら同じ値を 2 回）</source>
+        <translation>Type the two eigenvalues into the matrix entries a and b, then “OK” (a repeated one twice)</translation>
+    </message>
+    <message>
+        <source>演習 %1／%2&#x3000;</source>
+        <translation>Exercise %1 of %2: </translation>
+    </message>
+    <message>
+        <source>演習 %1／%2&#x3000;&#x3000;正解 %3&#x3000;解き方 %4 回</source>
+        <translation>Exercise %1 of %2    Right %3    Hints %4</translation>
+    </message>
+    <message>
+        <source>&#x3000;整理すると&#x3000;</source>
+        <translation>  Simplified: </translation>
+    </message>
+    <message>
+        <source>解き方 1&#x3000;</source>
+        <translation>Hint 1: </translation>
+    </message>
+    <message>
+        <source>解き方 2&#x3000;</source>
+        <translation>Hint 2: </translation>
+    </message>
+    <message>
+        <source>解き方 3&#x3000;途中式</source>
+        <translation>Hint 3: the working</translation>
+    </message>
+    <message>
+        <source>完了コード&#x3000;</source>
+        <translation>Completion code: </translation>
+    </message>
+    <message>
+        <source>演習</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>解き方</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>演習をやめる</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/exercise/exercise_part.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QPushButton>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "app/language/window_language.h"
 #include "app/toolkit/textwindow.h"
 #include "app/window/board_host.h"
 #include "lesson/lesson.h"
@@ -30,15 +32,19 @@ exercise::ExerciseSet PracticeSet(std::uint64_t seed) {
 namespace {
 
 // Where each kind of answer is typed.
-const char* HowToAnswer(exercise::Shape shape) {
+QString HowToAnswer(exercise::Shape shape) {
     switch (shape) {
-    case exercise::Shape::Point: return "行列の a に x 座標、b に y 座標を入れて「決定」";
-    case exercise::Shape::Matrix: return "行列の a, b, c, d に答えの行列を入れて「決定」";
-    case exercise::Shape::Line: return "行列の a に p、b に q を入れて「決定」";
+    case exercise::Shape::Point:
+        return QCoreApplication::translate("Exercise", "行列の a に x 座標、b に y 座標を入れて「決定」");
+    case exercise::Shape::Matrix:
+        return QCoreApplication::translate("Exercise", "行列の a, b, c, d に答えの行列を入れて「決定」");
+    case exercise::Shape::Line:
+        return QCoreApplication::translate("Exercise", "行列の a に p、b に q を入れて「決定」");
     case exercise::Shape::Eigenvalues:
-        return "行列の a, b に 2 つの固有値を入れて「決定」（重解なら同じ値を 2 回）";
+        return QCoreApplication::translate(
+            "Exercise", "行列の a, b に 2 つの固有値を入れて「決定」（重解なら同じ値を 2 回）");
     }
-    return "";
+    return {};
 }
 
 bool OnView(const exercise::PointTexts& p) {
@@ -51,7 +57,7 @@ ExercisePart::ExercisePart(BoardHost& host, QWidget& owner, std::function<void()
     : QObject(&owner), host_(host), owner_(owner), refresh_(std::move(refresh)) {}
 
 bool ExercisePart::Start(const exercise::ExerciseSet& set, std::string* why) {
-    exercise::MadeSet made = exercise::MakeSet(set);
+    exercise::MadeSet made = exercise::MakeSet(set, CurrentLanguage());
     if (!made.error.empty()) {
         if (why) *why = made.error;
         return false;
@@ -61,8 +67,7 @@ bool ExercisePart::Start(const exercise::ExerciseSet& set, std::string* why) {
     const std::size_t n = exercises_.size();
     outcomes_.assign(n, {});
     checked_.assign(n, false);
-    messages_.assign(n, {});
-    simplified_.assign(n, {});
+    typed_.assign(n, {});
     index_ = 0;
     if (!active_) before_ = host_.Board();
     active_ = true;
@@ -80,8 +85,9 @@ void ExercisePart::Stop() {
 
 std::string ExercisePart::QuestionLine() const {
     if (!active_) return {};
-    return "演習 " + std::to_string(index_ + 1) + "／" + std::to_string(Count()) + "　" +
-           exercise::Prompt(Current());
+    return (QCoreApplication::translate("Exercise", "演習 %1／%2　").arg(index_ + 1).arg(Count()))
+               .toStdString() +
+           exercise::Prompt(Current(), CurrentLanguage());
 }
 
 std::array<std::string, 4> ExercisePart::DrawnMatrixTexts() const {
@@ -150,8 +156,7 @@ void ExercisePart::Committed(std::size_t target) {
     for (std::size_t t : targets) typed.push_back(texts[t - board::kFirstMatrixTarget]);
     const exercise::Verdict v = exercise::Check(Current(), typed);
     checked_[index_] = true;
-    messages_[index_] = v.message;
-    simplified_[index_] = v.simplified;
+    typed_[index_] = std::move(typed);
     if (v.right && !outcomes_[index_].right) {
         outcomes_[index_].right = true;
         DrawAnswer();
@@ -178,6 +183,11 @@ void ExercisePart::TakeHint() {
     ShowWindow();
 }
 
+std::string ExercisePart::Message() const {
+    if (!active_ || !checked_[index_]) return {};
+    return exercise::Check(Current(), typed_[index_], CurrentLanguage()).message;
+}
+
 int ExercisePart::RightCount() const {
     return static_cast<int>(std::count_if(outcomes_.begin(), outcomes_.end(),
                                           [](const exercise::Outcome& o) { return o.right; }));
@@ -196,38 +206,68 @@ std::string ExercisePart::CompletionCode() const {
 
 std::string ExercisePart::WindowText() const {
     const exercise::Exercise& e = Current();
-    std::string t = "演習 " + std::to_string(index_ + 1) + "／" + std::to_string(Count()) +
-                    "　　正解 " + std::to_string(RightCount()) + "　解き方 " +
-                    std::to_string(HintsTaken()) + " 回\n\n";
-    t += exercise::Prompt(e) + "\n" + HowToAnswer(e.shape) + "\n";
-    if (!messages_[index_].empty()) {
-        t += "\n" + messages_[index_];
-        if (!simplified_[index_].empty()) t += "　整理すると　" + simplified_[index_];
+    const algebra::Language language = CurrentLanguage();
+    QString t = QCoreApplication::translate("Exercise", "演習 %1／%2　　正解 %3　解き方 %4 回")
+                    .arg(index_ + 1)
+                    .arg(Count())
+                    .arg(RightCount())
+                    .arg(HintsTaken()) +
+                "\n\n";
+    t += QString::fromStdString(exercise::Prompt(e, language)) + "\n" + HowToAnswer(e.shape) + "\n";
+    if (checked_[index_]) {
+        const exercise::Verdict v = exercise::Check(e, typed_[index_], language);
+        t += "\n" + QString::fromStdString(v.message);
+        if (!v.simplified.empty())
+            t += QCoreApplication::translate("Exercise", "　整理すると　") +
+                 QString::fromStdString(v.simplified);
         t += "\n";
     }
     const int hints = outcomes_[index_].hints;
     if (hints > 0) {
-        const exercise::Hints h = exercise::HintsOf(e);
-        t += "\n解き方 1　" + h.first + "\n";
-        if (hints > 1) t += "解き方 2　" + h.formula + "\n";
-        if (hints > 2) t += "解き方 3　途中式\n" + PlainText(h.working) + "\n";
+        const exercise::Hints h = exercise::HintsOf(e, language);
+        t += "\n" + QCoreApplication::translate("Exercise", "解き方 1　") +
+             QString::fromStdString(h.first) + "\n";
+        if (hints > 1)
+            t += QCoreApplication::translate("Exercise", "解き方 2　") +
+                 QString::fromStdString(h.formula) + "\n";
+        if (hints > 2)
+            t += QCoreApplication::translate("Exercise", "解き方 3　途中式") + "\n" +
+                 QString::fromStdString(PlainText(h.working)) + "\n";
     }
     const std::string code = CompletionCode();
-    if (!code.empty()) t += "\n完了コード　" + code + "\n";
-    return t;
+    if (!code.empty())
+        t += "\n" + QCoreApplication::translate("Exercise", "完了コード　") +
+             QString::fromStdString(code) + "\n";
+    return t.toStdString();
 }
 
 void ExercisePart::ShowWindow() {
     if (!window_) {
-        window_ = new TTextWindow(&owner_, QStringLiteral("演習"));
-        previous_ = window_->AddButton(QStringLiteral("前へ"), [this] { Previous(); });
-        hint_ = window_->AddButton(QStringLiteral("解き方"), [this] { TakeHint(); });
-        next_ = window_->AddButton(QStringLiteral("次へ"), [this] { Next(); });
-        window_->AddButton(QStringLiteral("演習をやめる"), [this] { Stop(); });
+        window_ = new TTextWindow(&owner_, QString());
+        previous_ = window_->AddButton(QString(), [this] { Previous(); });
+        hint_ = window_->AddButton(QString(), [this] { TakeHint(); });
+        next_ = window_->AddButton(QString(), [this] { Next(); });
+        stop_ = window_->AddButton(QString(), [this] { Stop(); });
+        ApplyWindowCaptions();
     }
     window_->SetText(WindowText());
     previous_->setEnabled(index_ > 0);
     next_->setEnabled(index_ + 1 < Count());
     hint_->setEnabled(outcomes_[index_].hints < exercise::kHintCount);
     if (!window_->isVisible()) window_->ShowBeside(&owner_);
+}
+
+void ExercisePart::ApplyWindowCaptions() {
+    window_->setWindowTitle(QCoreApplication::translate("Exercise", "演習"));
+    previous_->setText(QCoreApplication::translate("Exercise", "前へ"));
+    hint_->setText(QCoreApplication::translate("Exercise", "解き方"));
+    next_->setText(QCoreApplication::translate("Exercise", "次へ"));
+    stop_->setText(QCoreApplication::translate("Exercise", "演習をやめる"));
+    for (QPushButton* b : {previous_, hint_, next_, stop_}) b->setAccessibleName(b->text());
+}
+
+void ExercisePart::ApplyCaptions() {
+    if (!window_) return;
+    ApplyWindowCaptions();
+    if (active_) window_->SetText(WindowText());
 }

@@ -67,7 +67,8 @@ public:
     int RightCount() const;
     int HintsTaken() const;
     // The last verdict's message on this exercise, or empty before a check.
-    std::string Message() const { return messages_.empty() ? std::string() : messages_[index_]; }
+    // In the window's language: the answer typed is kept and checked again.
+    std::string Message() const;
     // The completion code once every exercise has been checked; empty before.
     std::string CompletionCode() const;
     // The mode's window (none before the mode first starts) and its buttons.
@@ -75,6 +76,8 @@ public:
     QPushButton* HintButton() const { return hint_; }
     QPushButton* NextButton() const { return next_; }
     QPushButton* PreviousButton() const { return previous_; }
+    // Writes the mode's window again in the window's language.
+    void ApplyCaptions();
 
 private:
     const exercise::Exercise& Current() const { return exercises_[index_]; }
@@ -86,6 +89,7 @@ private:
     void DrawAnswer();
     void ShowWindow();
     std::string WindowText() const;
+    void ApplyWindowCaptions();
 
     BoardHost& host_;
     QWidget& owner_;
@@ -96,12 +100,13 @@ private:
     std::vector<exercise::Exercise> exercises_;
     std::vector<exercise::Outcome> outcomes_;
     std::vector<bool> checked_;
-    std::vector<std::string> messages_;
-    std::vector<std::string> simplified_;
+    // The answer last checked on each exercise, as typed.
+    std::vector<std::vector<std::string>> typed_;
     std::size_t index_ = 0;
     std::vector<bool> entered_;
     TTextWindow* window_ = nullptr;
     QPushButton* hint_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* previous_ = nullptr;
+    QPushButton* stop_ = nullptr;
 };

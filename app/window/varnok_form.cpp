@@ -69,6 +69,7 @@ void TVarnok_Form::ApplyCaptions() {
     if (KeyList) KeyList->ApplyCaptions();
     Working->ApplyCaptions();
     Named->ApplyCaptions();
+    Exercises->ApplyCaptions();
     PaintBoxPaint(this);
 }
 
