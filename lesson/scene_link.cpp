@@ -20,7 +20,7 @@ struct Field {
     const char* name;
     const char* meaning;
 };
-constexpr std::array<Field, 8> kFields = {{
+constexpr std::array<Field, 9> kFields = {{
     {"v", "版"},
     {"k", "曲線"},
     {"a", "1 つ目の変換"},
@@ -29,6 +29,7 @@ constexpr std::array<Field, 8> kFields = {{
     {"f", "図形"},
     {"p", "点"},
     {"i", "不変直線"},
+    {"x", "演習"},
 }};
 
 std::string Place(std::string_view name) {
@@ -152,10 +153,16 @@ public:
         }
         if (const auto& p = value("p"))
             if (!Points(*p, &scene.points)) return std::nullopt;
+        if (const auto& x = value("x")) {
+            exercise::ExerciseSet set;
+            if (!Exercises(*x, &set)) return std::nullopt;
+            exercises = std::move(set);
+        }
         return scene;
     }
 
     std::string error;
+    std::optional<exercise::ExerciseSet> exercises;
 
 private:
     std::nullopt_t Fail(std::string what) {
@@ -211,6 +218,66 @@ private:
             return false;
         }
         for (std::size_t k = 0; k < 4; ++k) (*out)[k] = value[k] == '1';
+        return true;
+    }
+
+    // "SEED;name*count,name*count": the seed, then each drawn item.
+    bool Exercises(const std::string& value, exercise::ExerciseSet* out) {
+        const std::string here = Place("x");
+        const std::size_t semi = value.find(';');
+        if (semi == std::string::npos) {
+            Fail(here + ": 種;種類*数,… の形ではありません（「" + value + "」）");
+            return false;
+        }
+        const std::string seed = value.substr(0, semi);
+        const std::string maxSeed = std::to_string(exercise::kMaxSeed);
+        if (seed.empty() || seed.size() > maxSeed.size() ||
+            seed.find_first_not_of("0123456789") != std::string::npos) {
+            Fail(here + "の種: 「" + seed + "」は 0 から " + maxSeed + " までの整数ではありません");
+            return false;
+        }
+        out->seed = std::stoull(seed);
+        const std::string list = value.substr(semi + 1);
+        if (list.empty()) {
+            Fail(here + ": 演習がひとつもありません");
+            return false;
+        }
+        const std::vector<std::string> items = Split(list, ',');
+        if (items.size() > exercise::kMaxExercises) {
+            Fail(here + ": 演習が " + std::to_string(items.size()) + " 種類あります（" +
+                 std::to_string(exercise::kMaxExercises) + " までです）");
+            return false;
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string at = here + "の " + std::to_string(i + 1) + " 番目";
+            const std::size_t star = items[i].find('*');
+            const std::string name = items[i].substr(0, star);
+            const auto kind = exercise::TemplateNamed(name);
+            if (!kind) {
+                Fail(at + ": 知らない種類「" + name + "」です");
+                return false;
+            }
+            exercise::SetItem item;
+            item.kind = *kind;
+            if (star != std::string::npos) {
+                const std::string n = items[i].substr(star + 1);
+                const bool digits = !n.empty() && n.size() <= 2 &&
+                                    n.find_first_not_of("0123456789") == std::string::npos;
+                const std::size_t count = digits ? std::stoul(n) : 0;
+                if (count < 1 || count > exercise::kMaxExercises) {
+                    Fail(at + "の数: 「" + n + "」は 1 から " +
+                         std::to_string(exercise::kMaxExercises) + " までの整数ではありません");
+                    return false;
+                }
+                item.count = count;
+            }
+            out->items.push_back(item);
+        }
+        const exercise::MadeSet made = exercise::MakeSet(*out);
+        if (!made.error.empty()) {
+            Fail(here + ": " + made.error);
+            return false;
+        }
         return true;
     }
 
@@ -390,14 +457,43 @@ std::optional<std::string> SceneFragment(const Scene& scene, std::string* why) {
     return f;
 }
 
+std::optional<std::string> SceneFragment(const Scene& scene,
+                                         const std::optional<exercise::ExerciseSet>& exercises,
+                                         std::string* why) {
+    std::optional<std::string> f = SceneFragment(scene, why);
+    if (!f || !exercises) return f;
+    auto refuse = [why](std::string reason) -> std::optional<std::string> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    const exercise::MadeSet made = exercise::MakeSet(*exercises);
+    if (!made.error.empty()) return refuse(made.error);
+    *f += "&x=" + std::to_string(exercises->seed) + ";";
+    for (std::size_t i = 0; i < exercises->items.size(); ++i) {
+        const exercise::SetItem& item = exercises->items[i];
+        if (item.fixed)
+            return refuse("書き出した演習はリンクに載せられません（載るのは種類と数と種だけです）");
+        if (i) *f += ',';
+        *f += exercise::TemplateName(item.kind);
+        if (item.count != 1) *f += "*" + std::to_string(item.count);
+    }
+    return f;
+}
+
 std::optional<std::string> SceneLink(std::string_view pageAddress, const Scene& scene,
+                                     std::string* why) {
+    return SceneLink(pageAddress, scene, std::nullopt, why);
+}
+
+std::optional<std::string> SceneLink(std::string_view pageAddress, const Scene& scene,
+                                     const std::optional<exercise::ExerciseSet>& exercises,
                                      std::string* why) {
     std::string reason;
     const Parts parts = SplitAddress(pageAddress);
     std::optional<std::string> link;
     if (parts.beforeQuery.empty()) {
         reason = "ページのアドレスがありません";
-    } else if (const auto f = SceneFragment(scene, &reason)) {
+    } else if (const auto f = SceneFragment(scene, exercises, &reason)) {
         link = std::string(parts.beforeQuery) + "#" + *f;
         if (utf8::Length(*link) > kMaxLinkChars) {
             reason = TooLong(utf8::Length(*link));
@@ -409,22 +505,22 @@ std::optional<std::string> SceneLink(std::string_view pageAddress, const Scene& 
 }
 
 LinkResult ReadSceneLink(std::string_view link) {
-    if (utf8::Length(link) > kMaxLinkChars) return {std::nullopt, TooLong(utf8::Length(link))};
+    if (utf8::Length(link) > kMaxLinkChars) return {std::nullopt, std::nullopt, TooLong(utf8::Length(link))};
     std::string_view fragment = link;
     if (HasScheme(link) || link.find('#') != std::string_view::npos) {
         const Parts parts = SplitAddress(link);
         std::string why;
         if (LessonParameter(parts.query, &why) || !why.empty())
-            return {std::nullopt, "授業ファイルを開くリンクです（ページでだけ開けます。"
+            return {std::nullopt, std::nullopt, "授業ファイルを開くリンクです（ページでだけ開けます。"
                                   "ここでは授業ファイルそのものを開いてください）"};
         if (!parts.hasFragment)
-            return {std::nullopt, "このアドレスには場面がありません（# のあとがありません）"};
+            return {std::nullopt, std::nullopt, "このアドレスには場面がありません（# のあとがありません）"};
         fragment = parts.fragment;
     }
     LinkReader reader;
     std::optional<Scene> scene = reader.Read(fragment);
-    if (!scene) return {std::nullopt, reader.error};
-    return {std::move(scene), {}};
+    if (!scene) return {std::nullopt, std::nullopt, reader.error};
+    return {std::move(scene), std::move(reader.exercises), {}};
 }
 
 PageRequest ReadPageAddress(std::string_view address) {
@@ -466,6 +562,7 @@ PageRequest ReadPageAddress(std::string_view address) {
     if (!scene) return refuse(reader.error);
     r.kind = PageRequest::Kind::Scene;
     r.scene = std::move(*scene);
+    r.exercises = std::move(reader.exercises);
     return r;
 }
 

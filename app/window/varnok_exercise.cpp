@@ -1,5 +1,6 @@
 // The 「演習」 mode turned on and off: the open lesson's exercise set when
 // it has one, otherwise a practice set of every template drawn afresh.
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "app/exercise/exercise_part.h"
@@ -19,4 +20,23 @@ void TVarnok_Form::ToggleExercises() {
     std::string why;
     if (!Exercises->Start(set, &why))
         ShowMessage(this, QString::fromStdString("演習を始められません。\n" + why));
+}
+
+void TVarnok_Form::StartExerciseSet(const exercise::ExerciseSet& set) {
+    if (Exercises->Active()) Exercises->Stop();
+    std::string why;
+    if (!Exercises->Start(set, &why))
+        ShowMessage(this, QCoreApplication::translate("Exercise", "演習を始められません。\n%1")
+                              .arg(QString::fromStdString(why)));
+}
+
+std::optional<exercise::ExerciseSet> TVarnok_Form::SetToShare() const {
+    if (Exercises && Exercises->Active()) return Exercises->Set();
+    return std::nullopt;
+}
+
+std::optional<exercise::ExerciseSet> TVarnok_Form::SetOfCodes() const {
+    if (const auto shared = SetToShare()) return shared;
+    if (Lesson && Lesson->Doc.exercises) return *Lesson->Doc.exercises;
+    return std::nullopt;
 }
