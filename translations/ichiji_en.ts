@@ -231,6 +231,10 @@
         <source>直線 y = mx への正射影…</source>
         <translation>Projection onto the line y = mx…</translation>
     </message>
+    <message>
+        <source>演習</source>
+        <translation>Exercises</translation>
+    </message>
 </context>
 <context>
     <name>Chain</name>
@@ -241,6 +245,15 @@
     <message>
         <source>変換後：%1 で移したあと（%2 を入力）</source>
         <translation>Image: after %1 (entering %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>演習を始められません。
+%1</source>
+        <translation>The exercises cannot start.
+%1</translation>
     </message>
 </context>
 <context>
@@ -698,6 +711,30 @@ The server cannot be reached, and it was never opened on this device before.</tr
     <message>
         <source>生徒はこの QR コードを読み取るか、リンクを開くと、この場面から始められます。</source>
         <translation>Students who scan this QR code or open the link start from this scene.</translation>
+    </message>
+    <message>
+        <source>完了コード</source>
+        <translation>Completion code</translation>
+    </message>
+    <message>
+        <source>生徒の完了コード</source>
+        <translation>A student&apos;s completion code</translation>
+    </message>
+    <message>
+        <source>完了コードの読み</source>
+        <translation>What the completion code says</translation>
+    </message>
+    <message>
+        <source>この演習の完了コードではありません（打ち間違いか、別の演習のコードです）。</source>
+        <translation>This is not a completion code of these exercises (mistyped, or a code of other exercises).</translation>
+    </message>
+    <message>
+        <source>%1 問のうち %2 問正解、解き方（ヒント）を %3 回見ました。</source>
+        <translation>%2 of %1 right, %3 hints taken.</translation>
+    </message>
+    <message>
+        <source>リンクには演習（%1 問、種 %2）も入っています。どのタブレットでも同じ問題が出て、終わると完了コードが出ます。</source>
+        <translation>The link also carries the exercises (%1 questions, seed %2): every tablet gets the same questions and shows a completion code at the end.</translation>
     </message>
 </context>
 <context>

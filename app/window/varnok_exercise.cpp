@@ -19,7 +19,8 @@ void TVarnok_Form::ToggleExercises() {
             : PracticeSet(static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()));
     std::string why;
     if (!Exercises->Start(set, &why))
-        ShowMessage(this, QString::fromStdString("演習を始められません。\n" + why));
+        ShowMessage(this, QCoreApplication::translate("Exercise", "演習を始められません。\n%1")
+                              .arg(QString::fromStdString(why)));
 }
 
 void TVarnok_Form::StartExerciseSet(const exercise::ExerciseSet& set) {
