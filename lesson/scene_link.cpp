@@ -472,7 +472,7 @@ std::optional<std::string> SceneFragment(const Scene& scene,
     for (std::size_t i = 0; i < exercises->items.size(); ++i) {
         const exercise::SetItem& item = exercises->items[i];
         if (item.fixed)
-            return refuse("書き出した演習はリンクに載せられません（載るのは種類と数と種だけです）");
+            return refuse("書き出した演習はリンクに入れられません（入るのは種類と数と種だけです）");
         if (i) *f += ',';
         *f += exercise::TemplateName(item.kind);
         if (item.count != 1) *f += "*" + std::to_string(item.count);

@@ -89,7 +89,7 @@ TEST_F(ExerciseShare, TheLinkCarriesTheModesSetAndAWindowOpeningItAsksTheSameQue
     const QString link = Shown()->Link();
     EXPECT_TRUE(link.endsWith(QStringLiteral("&x=424242;rotation*2,inverse,point-image")))
         << link.toStdString();
-    EXPECT_TRUE(Shown()->Note()->text().contains(QStringLiteral("演習（4 問、種 424242）")))
+    EXPECT_TRUE(Shown()->Note()->text().contains(QStringLiteral("演習（4 つ、種 424242）")))
         << Shown()->Note()->text().toStdString();
     EXPECT_TRUE(Shown()->CodeField()->isVisible());
     EXPECT_EQ(Shown()->CodeField()->Set(), std::optional(Drawn()));
@@ -157,7 +157,7 @@ TEST_F(ExerciseShare, TheCodeFieldReadsAStudentsCodeAndNoOther) {
     form->StartExerciseSet(set);
     PressShareKey();
     ASSERT_NE(Shown(), nullptr);
-    const QString right = QStringLiteral("4 問のうち 2 問正解、解き方（ヒント）を 4 回見ました。");
+    const QString right = QStringLiteral("演習 4 つのうち 2 つ正解、解き方を 4 回見ました。");
     EXPECT_EQ(Reading(code), right);
     EXPECT_EQ(Reading(loose), right);
     for (const QString& wrong : {mistyped, otherCode, QStringLiteral("ABCD")}) {

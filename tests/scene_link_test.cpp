@@ -418,6 +418,6 @@ TEST(SceneLinkExercises, AWrittenOutExerciseIsNotCarried) {
     ASSERT_TRUE(exercise::MakeSet(set).error.empty()) << exercise::MakeSet(set).error;
     std::string why;
     EXPECT_FALSE(SceneFragment(kRotation30, set, &why));
-    EXPECT_NE(why.find("リンクに載せられません"), std::string::npos) << why;
+    EXPECT_NE(why.find("リンクに入れられません"), std::string::npos) << why;
     EXPECT_FALSE(lesson::SceneLink("https://s.example/i.html", kRotation30, set));
 }

@@ -729,12 +729,12 @@ The server cannot be reached, and it was never opened on this device before.</tr
         <translation>This is not a completion code of these exercises (mistyped, or a code of other exercises).</translation>
     </message>
     <message>
-        <source>%1 問のうち %2 問正解、解き方（ヒント）を %3 回見ました。</source>
-        <translation>%2 of %1 right, %3 hints taken.</translation>
+        <source>演習 %1 つのうち %2 つ正解、解き方を %3 回見ました。</source>
+        <translation>%2 of %1 exercises right, %3 hints taken.</translation>
     </message>
     <message>
-        <source>リンクには演習（%1 問、種 %2）も入っています。どのタブレットでも同じ問題が出て、終わると完了コードが出ます。</source>
-        <translation>The link also carries the exercises (%1 questions, seed %2): every tablet gets the same questions and shows a completion code at the end.</translation>
+        <source>リンクには演習（%1 つ、種 %2）も入っています。どのタブレットでも同じ演習が出て、終わると完了コードが出ます。</source>
+        <translation>The link also carries the exercises (%1 of them, seed %2): every tablet gets the same exercises and shows a completion code at the end.</translation>
     </message>
 </context>
 <context>

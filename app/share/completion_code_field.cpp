@@ -52,7 +52,7 @@ void CompletionCodeField::Read() {
             QCoreApplication::translate("Share", "この演習の完了コードではありません（打ち間違いか、別の演習のコードです）。"));
         return;
     }
-    reading_->setText(QCoreApplication::translate("Share", "%1 問のうち %2 問正解、解き方（ヒント）を %3 回見ました。")
+    reading_->setText(QCoreApplication::translate("Share", "演習 %1 つのうち %2 つ正解、解き方を %3 回見ました。")
                           .arg(r.outcomes->size())
                           .arg(r.right)
                           .arg(r.hints));

@@ -304,8 +304,8 @@ void ShareWindow::Refresh() {
                 note_->setText(note_->text() + QStringLiteral("\n") +
                                QCoreApplication::translate(
                                    "Share",
-                                   "リンクには演習（%1 問、種 %2）も入っています。どのタブレットでも同じ"
-                                   "問題が出て、終わると完了コードが出ます。")
+                                   "リンクには演習（%1 つ、種 %2）も入っています。どのタブレットでも同じ"
+                                   "演習が出て、終わると完了コードが出ます。")
                                    .arg(exercise::MakeSet(*linkSet_).exercises.size())
                                    .arg(linkSet_->seed));
             link_->setText(*link);
