@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "lesson/exercise_link.h"
 #include "lesson/utf8.h"
 
 namespace lesson {
@@ -155,7 +156,8 @@ public:
             if (!Points(*p, &scene.points)) return std::nullopt;
         if (const auto& x = value("x")) {
             exercise::ExerciseSet set;
-            if (!Exercises(*x, &set)) return std::nullopt;
+            std::string why;
+            if (!detail::ReadExerciseLink(*x, Place("x"), &set, &why)) return Fail(why);
             exercises = std::move(set);
         }
         return scene;
@@ -218,66 +220,6 @@ private:
             return false;
         }
         for (std::size_t k = 0; k < 4; ++k) (*out)[k] = value[k] == '1';
-        return true;
-    }
-
-    // "SEED;name*count,name*count": the seed, then each drawn item.
-    bool Exercises(const std::string& value, exercise::ExerciseSet* out) {
-        const std::string here = Place("x");
-        const std::size_t semi = value.find(';');
-        if (semi == std::string::npos) {
-            Fail(here + ": 種;種類*数,… の形ではありません（「" + value + "」）");
-            return false;
-        }
-        const std::string seed = value.substr(0, semi);
-        const std::string maxSeed = std::to_string(exercise::kMaxSeed);
-        if (seed.empty() || seed.size() > maxSeed.size() ||
-            seed.find_first_not_of("0123456789") != std::string::npos) {
-            Fail(here + "の種: 「" + seed + "」は 0 から " + maxSeed + " までの整数ではありません");
-            return false;
-        }
-        out->seed = std::stoull(seed);
-        const std::string list = value.substr(semi + 1);
-        if (list.empty()) {
-            Fail(here + ": 演習がひとつもありません");
-            return false;
-        }
-        const std::vector<std::string> items = Split(list, ',');
-        if (items.size() > exercise::kMaxExercises) {
-            Fail(here + ": 演習が " + std::to_string(items.size()) + " 種類あります（" +
-                 std::to_string(exercise::kMaxExercises) + " までです）");
-            return false;
-        }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const std::string at = here + "の " + std::to_string(i + 1) + " 番目";
-            const std::size_t star = items[i].find('*');
-            const std::string name = items[i].substr(0, star);
-            const auto kind = exercise::TemplateNamed(name);
-            if (!kind) {
-                Fail(at + ": 知らない種類「" + name + "」です");
-                return false;
-            }
-            exercise::SetItem item;
-            item.kind = *kind;
-            if (star != std::string::npos) {
-                const std::string n = items[i].substr(star + 1);
-                const bool digits = !n.empty() && n.size() <= 2 &&
-                                    n.find_first_not_of("0123456789") == std::string::npos;
-                const std::size_t count = digits ? std::stoul(n) : 0;
-                if (count < 1 || count > exercise::kMaxExercises) {
-                    Fail(at + "の数: 「" + n + "」は 1 から " +
-                         std::to_string(exercise::kMaxExercises) + " までの整数ではありません");
-                    return false;
-                }
-                item.count = count;
-            }
-            out->items.push_back(item);
-        }
-        const exercise::MadeSet made = exercise::MakeSet(*out);
-        if (!made.error.empty()) {
-            Fail(here + ": " + made.error);
-            return false;
-        }
         return true;
     }
 
@@ -462,21 +404,9 @@ std::optional<std::string> SceneFragment(const Scene& scene,
                                          std::string* why) {
     std::optional<std::string> f = SceneFragment(scene, why);
     if (!f || !exercises) return f;
-    auto refuse = [why](std::string reason) -> std::optional<std::string> {
-        if (why) *why = std::move(reason);
-        return std::nullopt;
-    };
-    const exercise::MadeSet made = exercise::MakeSet(*exercises);
-    if (!made.error.empty()) return refuse(made.error);
-    *f += "&x=" + std::to_string(exercises->seed) + ";";
-    for (std::size_t i = 0; i < exercises->items.size(); ++i) {
-        const exercise::SetItem& item = exercises->items[i];
-        if (item.fixed)
-            return refuse("書き出した演習はリンクに入れられません（入るのは種類と数と種だけです）");
-        if (i) *f += ',';
-        *f += exercise::TemplateName(item.kind);
-        if (item.count != 1) *f += "*" + std::to_string(item.count);
-    }
+    const std::optional<std::string> x = detail::ExerciseLinkField(*exercises, why);
+    if (!x) return std::nullopt;
+    *f += "&x=" + *x;
     return f;
 }
 
