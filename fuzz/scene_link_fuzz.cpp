@@ -1,12 +1,14 @@
 // Any bytes as a link and as the page's address: no crash, no hang, no
 // sanitizer report. A scene that is read holds only texts the keypad types,
 // within the limits, and its own link reads back as the same scene. A lesson
-// name that is let through is a plain file name.
+// name that is let through is a plain file name. An exercise set that is
+// read is a sound drawn set and comes back the same.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <optional>
 #include <string_view>
 
 #include "lesson/scene_link.h"
@@ -20,7 +22,7 @@ void CheckText(const std::string& text, bool matrix) {
     if (typed != text) std::abort();
 }
 
-void CheckScene(const lesson::Scene& s) {
+void CheckScene(const lesson::Scene& s, const std::optional<exercise::ExerciseSet>& exercises) {
     for (const std::string& t : s.curve) CheckText(t, false);
     for (const std::string& t : s.matrix) CheckText(t, true);
     if (s.points.size() > lesson::kMaxPoints || s.chain.size() > lesson::kMaxChain) std::abort();
@@ -28,10 +30,19 @@ void CheckScene(const lesson::Scene& s) {
         for (const std::string& t : p) CheckText(t, true);
     for (const auto& m : s.chain)
         for (const std::string& t : m) CheckText(t, true);
-    const auto fragment = lesson::SceneFragment(s);
+    // A set that is read is a sound drawn set, within the limits.
+    if (exercises) {
+        const exercise::MadeSet made = exercise::MakeSet(*exercises);
+        if (!made.error.empty() || made.exercises.empty() ||
+            made.exercises.size() > exercise::kMaxExercises || exercises->seed > exercise::kMaxSeed)
+            std::abort();
+        for (const exercise::SetItem& item : exercises->items)
+            if (item.fixed) std::abort();
+    }
+    const auto fragment = lesson::SceneFragment(s, exercises);
     if (!fragment) std::abort();
     const lesson::LinkResult again = lesson::ReadSceneLink(*fragment);
-    if (!again.scene || !(*again.scene == s)) std::abort();
+    if (!again.scene || !(*again.scene == s) || again.exercises != exercises) std::abort();
 }
 }  // namespace
 
@@ -39,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const lesson::LinkResult read = lesson::ReadSceneLink(bytes);
     if (read.scene) {
-        CheckScene(*read.scene);
-    } else if (read.error.empty()) {
+        CheckScene(*read.scene, read.exercises);
+    } else if (read.error.empty() || read.exercises) {
         std::abort();  // a refusal always says why
     }
     using Kind = lesson::PageRequest::Kind;
@@ -59,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case Kind::Scene:
-            CheckScene(page.scene);
+            CheckScene(page.scene, page.exercises);
             break;
         case Kind::Plain:
             break;

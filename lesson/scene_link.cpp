@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "lesson/exercise_link.h"
 #include "lesson/utf8.h"
 
 namespace lesson {
@@ -20,7 +21,7 @@ struct Field {
     const char* name;
     const char* meaning;
 };
-constexpr std::array<Field, 8> kFields = {{
+constexpr std::array<Field, 9> kFields = {{
     {"v", "版"},
     {"k", "曲線"},
     {"a", "1 つ目の変換"},
@@ -29,6 +30,7 @@ constexpr std::array<Field, 8> kFields = {{
     {"f", "図形"},
     {"p", "点"},
     {"i", "不変直線"},
+    {"x", "演習"},
 }};
 
 std::string Place(std::string_view name) {
@@ -152,10 +154,17 @@ public:
         }
         if (const auto& p = value("p"))
             if (!Points(*p, &scene.points)) return std::nullopt;
+        if (const auto& x = value("x")) {
+            exercise::ExerciseSet set;
+            std::string why;
+            if (!detail::ReadExerciseLink(*x, Place("x"), &set, &why)) return Fail(why);
+            exercises = std::move(set);
+        }
         return scene;
     }
 
     std::string error;
+    std::optional<exercise::ExerciseSet> exercises;
 
 private:
     std::nullopt_t Fail(std::string what) {
@@ -390,14 +399,31 @@ std::optional<std::string> SceneFragment(const Scene& scene, std::string* why) {
     return f;
 }
 
+std::optional<std::string> SceneFragment(const Scene& scene,
+                                         const std::optional<exercise::ExerciseSet>& exercises,
+                                         std::string* why) {
+    std::optional<std::string> f = SceneFragment(scene, why);
+    if (!f || !exercises) return f;
+    const std::optional<std::string> x = detail::ExerciseLinkField(*exercises, why);
+    if (!x) return std::nullopt;
+    *f += "&x=" + *x;
+    return f;
+}
+
 std::optional<std::string> SceneLink(std::string_view pageAddress, const Scene& scene,
+                                     std::string* why) {
+    return SceneLink(pageAddress, scene, std::nullopt, why);
+}
+
+std::optional<std::string> SceneLink(std::string_view pageAddress, const Scene& scene,
+                                     const std::optional<exercise::ExerciseSet>& exercises,
                                      std::string* why) {
     std::string reason;
     const Parts parts = SplitAddress(pageAddress);
     std::optional<std::string> link;
     if (parts.beforeQuery.empty()) {
         reason = "ページのアドレスがありません";
-    } else if (const auto f = SceneFragment(scene, &reason)) {
+    } else if (const auto f = SceneFragment(scene, exercises, &reason)) {
         link = std::string(parts.beforeQuery) + "#" + *f;
         if (utf8::Length(*link) > kMaxLinkChars) {
             reason = TooLong(utf8::Length(*link));
@@ -409,22 +435,22 @@ std::optional<std::string> SceneLink(std::string_view pageAddress, const Scene& 
 }
 
 LinkResult ReadSceneLink(std::string_view link) {
-    if (utf8::Length(link) > kMaxLinkChars) return {std::nullopt, TooLong(utf8::Length(link))};
+    if (utf8::Length(link) > kMaxLinkChars) return {std::nullopt, std::nullopt, TooLong(utf8::Length(link))};
     std::string_view fragment = link;
     if (HasScheme(link) || link.find('#') != std::string_view::npos) {
         const Parts parts = SplitAddress(link);
         std::string why;
         if (LessonParameter(parts.query, &why) || !why.empty())
-            return {std::nullopt, "授業ファイルを開くリンクです（ページでだけ開けます。"
+            return {std::nullopt, std::nullopt, "授業ファイルを開くリンクです（ページでだけ開けます。"
                                   "ここでは授業ファイルそのものを開いてください）"};
         if (!parts.hasFragment)
-            return {std::nullopt, "このアドレスには場面がありません（# のあとがありません）"};
+            return {std::nullopt, std::nullopt, "このアドレスには場面がありません（# のあとがありません）"};
         fragment = parts.fragment;
     }
     LinkReader reader;
     std::optional<Scene> scene = reader.Read(fragment);
-    if (!scene) return {std::nullopt, reader.error};
-    return {std::move(scene), {}};
+    if (!scene) return {std::nullopt, std::nullopt, reader.error};
+    return {std::move(scene), std::move(reader.exercises), {}};
 }
 
 PageRequest ReadPageAddress(std::string_view address) {
@@ -466,6 +492,7 @@ PageRequest ReadPageAddress(std::string_view address) {
     if (!scene) return refuse(reader.error);
     r.kind = PageRequest::Kind::Scene;
     r.scene = std::move(*scene);
+    r.exercises = std::move(reader.exercises);
     return r;
 }
 

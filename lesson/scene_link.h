@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "exercise/exercise_set.h"
 #include "lesson/lesson.h"
 
 namespace lesson {
@@ -22,6 +23,8 @@ inline constexpr std::size_t kMaxLinkChars = 2000;
 
 struct LinkResult {
     std::optional<Scene> scene;
+    // The class's exercise set, when the link carries one ("x").
+    std::optional<exercise::ExerciseSet> exercises;
     // When refused: what is wrong, in the window's language, naming the field
     // («「m」 2 番目: …»). The caller says which link it was.
     std::string error;
@@ -32,11 +35,20 @@ struct LinkResult {
 // Nothing when a text is not one the keypad types (then `why` says which).
 // The caption is not carried.
 std::optional<std::string> SceneFragment(const Scene& scene, std::string* why = nullptr);
+// The same with an exercise set in the "x" field: its seed and, for each
+// item, its template and count. A set with an exercise a teacher wrote out
+// is not carried (nothing, and `why` says so): a link holds drawn sets only.
+std::optional<std::string> SceneFragment(const Scene& scene,
+                                         const std::optional<exercise::ExerciseSet>& exercises,
+                                         std::string* why = nullptr);
 
 // The link that opens a scene on a page: the page's address without its query
 // and fragment, then '#' and the scene's fragment. Nothing when the scene
 // cannot be written or the link would be longer than kMaxLinkChars.
 std::optional<std::string> SceneLink(std::string_view pageAddress, const Scene& scene,
+                                     std::string* why = nullptr);
+std::optional<std::string> SceneLink(std::string_view pageAddress, const Scene& scene,
+                                     const std::optional<exercise::ExerciseSet>& exercises,
                                      std::string* why = nullptr);
 
 // Reads a scene from a whole address ("https://…/index.html#v=1&…"), or a
@@ -53,6 +65,7 @@ struct PageRequest {
     };
     Kind kind = Kind::Plain;
     Scene scene;
+    std::optional<exercise::ExerciseSet> exercises;  // with Kind::Scene, when "x" is given
     std::string lessonName;  // a plain file name ending in ".ichiji"
     int sceneNumber = 1;     // 1-based; whether the lesson has it is known once it is read
     std::string error;

@@ -345,3 +345,79 @@ TEST(LinkArgument, LinksAreToldFromFileNames) {
 }
 
 }  // namespace
+
+// A class's exercise set in the link: the seed and each template's count,
+// read back to the same set, which makes the same questions.
+TEST(SceneLinkExercises, ADrawnSetTravelsAndMakesTheSameQuestions) {
+    exercise::ExerciseSet set;
+    set.seed = 20270102;
+    set.items = {{exercise::Template::Rotation, 3, std::nullopt},
+                 {exercise::Template::Inverse, 2, std::nullopt},
+                 {exercise::Template::PointImage, 1, std::nullopt}};
+    std::string why;
+    const auto f = SceneFragment(kRotation30, set, &why);
+    ASSERT_TRUE(f) << why;
+    EXPECT_EQ(*f, "v=1&k=0,1,0,0&m=c30,-s30,s30,c30&f=1111&x=20270102;rotation*3,inverse*2,point-image");
+    for (const std::string& link : {*f, "https://s.example/i.html#" + *f}) {
+        const auto read = ReadSceneLink(link);
+        ASSERT_TRUE(read.scene) << read.error;
+        EXPECT_EQ(*read.scene, kRotation30);
+        ASSERT_TRUE(read.exercises);
+        EXPECT_EQ(*read.exercises, set);
+        const auto a = exercise::MakeSet(set), b = exercise::MakeSet(*read.exercises);
+        ASSERT_EQ(a.exercises.size(), 6u);
+        ASSERT_EQ(b.exercises.size(), a.exercises.size());
+        for (std::size_t i = 0; i < a.exercises.size(); ++i) {
+            EXPECT_EQ(exercise::Prompt(b.exercises[i]), exercise::Prompt(a.exercises[i]));
+            EXPECT_EQ(b.exercises[i].AnswerTexts(), a.exercises[i].AnswerTexts());
+        }
+    }
+    const auto page = ReadPageAddress("https://s.example/i.html#" + *f);
+    ASSERT_EQ(page.kind, Kind::Scene) << page.error;
+    EXPECT_EQ(page.exercises, std::optional(set));
+    // Without a set the link is as it always was.
+    EXPECT_EQ(SceneFragment(kRotation30, std::nullopt), SceneFragment(kRotation30));
+    EXPECT_FALSE(ReadSceneLink(*SceneFragment(kRotation30)).exercises);
+}
+
+TEST(SceneLinkExercises, ABadSetIsRefusedSayingWhat) {
+    const std::string scene = "v=1&k=0,1,0,0&m=1,0,0,1&f=1111&x=";
+    const struct {
+        const char* set;
+        const char* says;
+    } cases[] = {
+        {"12;spin*2", "「x」（演習）の 1 番目: 知らない種類「spin」です"},
+        {"12;rotation*10000", "「x」（演習）の 1 番目の数: 「10000」は 1 から 30 までの整数ではありません"},
+        {"12;rotation*0", "の数: 「0」は 1 から 30 までの整数ではありません"},
+        {"12;rotation*", "の数: 「」は"},
+        {"ten;rotation", "「x」（演習）の種: 「ten」は 0 から 999999999 までの整数ではありません"},
+        {"1000000000;rotation", "の種: 「1000000000」は"},
+        {";rotation", "の種: 「」は"},
+        {"12;", "演習がひとつもありません"},
+        {"rotation*3", "種;種類*数,… の形ではありません"},
+        {"12;rotation*20,inverse*20", "「x」（演習）: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        const auto read = ReadSceneLink(scene + c.set);
+        EXPECT_FALSE(read.scene);
+        EXPECT_FALSE(read.exercises);
+        EXPECT_NE(read.error.find(c.says), std::string::npos) << read.error;
+        EXPECT_EQ(ReadPageAddress("https://s.example/i.html#" + scene + c.set).kind, Kind::Refused);
+    }
+}
+
+TEST(SceneLinkExercises, AWrittenOutExerciseIsNotCarried) {
+    exercise::ExerciseSet set;
+    set.seed = 5;
+    exercise::Question q;
+    q.kind = exercise::Template::Inverse;
+    q.a = {"2", "0", "0", "1"};
+    set.items = {{exercise::Template::Rotation, 2, std::nullopt},
+                 {exercise::Template::Inverse, 1, q}};
+    ASSERT_TRUE(exercise::MakeSet(set).error.empty()) << exercise::MakeSet(set).error;
+    std::string why;
+    EXPECT_FALSE(SceneFragment(kRotation30, set, &why));
+    EXPECT_NE(why.find("リンクに入れられません"), std::string::npos) << why;
+    EXPECT_FALSE(lesson::SceneLink("https://s.example/i.html", kRotation30, set));
+}

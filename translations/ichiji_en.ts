@@ -774,6 +774,30 @@ The server cannot be reached, and it was never opened on this device before.</tr
         <source>生徒はこの QR コードを読み取るか、リンクを開くと、この場面から始められます。</source>
         <translation>Students who scan this QR code or open the link start from this scene.</translation>
     </message>
+    <message>
+        <source>完了コード</source>
+        <translation>Completion code</translation>
+    </message>
+    <message>
+        <source>生徒の完了コード</source>
+        <translation>A student&apos;s completion code</translation>
+    </message>
+    <message>
+        <source>完了コードの読み</source>
+        <translation>What the completion code says</translation>
+    </message>
+    <message>
+        <source>この演習の完了コードではありません（打ち間違いか、別の演習のコードです）。</source>
+        <translation>This is not a completion code of these exercises (mistyped, or a code of other exercises).</translation>
+    </message>
+    <message>
+        <source>演習 %1 つのうち %2 つ正解、解き方を %3 回見ました。</source>
+        <translation>%2 of %1 exercises right, %3 hints taken.</translation>
+    </message>
+    <message>
+        <source>リンクには演習（%1 つ、種 %2）も入っています。どのタブレットでも同じ演習が出て、終わると完了コードが出ます。</source>
+        <translation>The link also carries the exercises (%1 of them, seed %2): every tablet gets the same exercises and shows a completion code at the end.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

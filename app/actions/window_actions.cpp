@@ -259,7 +259,7 @@ const std::vector<WindowAction>& WindowActions() {
              const std::optional<lesson::Scene> scene = f.SceneOnScreen(&whyNot);
              const bool lesson = f.Lesson && !f.Lesson->Path.isEmpty();
              ShowShareWindow(f, f.ShownZoom(), scene, whyNot, lesson ? f.Lesson->Path : QString(),
-                             f.SceneNo + 1);
+                             f.SceneNo + 1, f.SetToShare(), f.SetOfCodes());
          },
          MenuPlace::Lesson},
 

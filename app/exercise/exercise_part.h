@@ -48,6 +48,8 @@ public:
     // Ends the mode: the board as it was before the mode began.
     void Stop();
     bool Active() const { return active_; }
+    // The set the mode is on (meaningful while Active()).
+    const exercise::ExerciseSet& Set() const { return set_; }
 
     // The line in the facts' place: «演習 2／10　行列 A = … の逆行列を求めなさい。»
     std::string QuestionLine() const;

@@ -32,19 +32,22 @@ std::optional<QString> PageOwnAddress() {
 }
 
 void ShowShareWindow(QWidget& form, int zoomPercent, const std::optional<lesson::Scene>& scene,
-                     const QString& whyNot, const QString& lessonPath, int sceneNumber) {
+                     const QString& whyNot, const QString& lessonPath, int sceneNumber,
+                     const std::optional<exercise::ExerciseSet>& linkSet,
+                     const std::optional<exercise::ExerciseSet>& codeSet) {
     auto* window = form.findChild<ShareWindow*>();
     if (!window) window = new ShareWindow(&form, PageOwnAddress(), zoomPercent);
     window->SetLesson(lessonPath, sceneNumber);
+    window->SetExercises(linkSet, codeSet);
     window->ShowScene(
-        [scene, whyNot](const QString& address, QString* why) -> std::optional<QString> {
+        [scene, whyNot, linkSet](const QString& address, QString* why) -> std::optional<QString> {
             if (!scene) {
                 *why = whyNot;
                 return std::nullopt;
             }
             std::string reason;
             const std::optional<std::string> link =
-                lesson::SceneLink(address.toStdString(), *scene, &reason);
+                lesson::SceneLink(address.toStdString(), *scene, linkSet, &reason);
             if (!link) *why = QString::fromStdString(reason);
             return link ? std::optional<QString>(QString::fromStdString(*link)) : std::nullopt;
         },

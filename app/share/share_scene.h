@@ -13,8 +13,12 @@ class QWidget;
 // lessonPath: the open lesson's file (empty: none), sceneNumber the scene
 // on the screen in it (1-based), for the link to the lesson the window can
 // serve from this PC.
+// linkSet: the exercise set the link carries (none: the link is the
+// scene's alone); codeSet: the set whose completion codes the window reads.
 void ShowShareWindow(QWidget& window, int zoomPercent, const std::optional<lesson::Scene>& scene,
-                     const QString& whyNot, const QString& lessonPath = {}, int sceneNumber = 1);
+                     const QString& whyNot, const QString& lessonPath = {}, int sceneNumber = 1,
+                     const std::optional<exercise::ExerciseSet>& linkSet = std::nullopt,
+                     const std::optional<exercise::ExerciseSet>& codeSet = std::nullopt);
 
 // The address the page itself was opened at, in the browser; none on the
 // desktop, where the teacher gives it.

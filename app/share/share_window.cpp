@@ -21,6 +21,7 @@
 #include "app/serve/room_server.h"
 #include "app/serve/web_folder.h"
 #endif
+#include "app/share/completion_code_field.h"
 #include "app/share/share_link.h"
 
 ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int zoom)
@@ -30,7 +31,8 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
       note_(new QLabel(this)),
       link_(new QLineEdit(this)),
       copy_(new QPushButton(QCoreApplication::translate("Share", "リンクをコピー"), this)),
-      codeLabel_(new QLabel(this)) {
+      codeLabel_(new QLabel(this)),
+      codeField_(new CompletionCodeField(this)) {
     setWindowTitle(QCoreApplication::translate("Share", "この場面を共有"));
     setAccessibleName(QCoreApplication::translate("Share", "この場面を共有"));
     setModal(false);
@@ -122,6 +124,7 @@ ShareWindow::ShareWindow(QWidget* owner, std::optional<QString> pageAddress, int
     codeLabel_->setAlignment(Qt::AlignCenter);
     codeLabel_->setAccessibleName(QCoreApplication::translate("Share", "QR コード"));
     layout->addWidget(codeLabel_, 1);
+    layout->addWidget(codeField_);
     auto* close = new QPushButton(QCoreApplication::translate("Share", "閉じる"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* closeRow = new QHBoxLayout;
@@ -137,6 +140,12 @@ void ShareWindow::ShowScene(LinkMaker makeLink, int zoom) {
 }
 
 QString ShareWindow::Link() const { return link_->text(); }
+
+void ShareWindow::SetExercises(std::optional<exercise::ExerciseSet> inLink,
+                               std::optional<exercise::ExerciseSet> ofCodes) {
+    linkSet_ = std::move(inLink);
+    codeField_->SetSet(std::move(ofCodes));
+}
 
 void ShareWindow::TakeAddress() {
     const QString given = address_->text().trimmed();
@@ -291,6 +300,14 @@ void ShareWindow::Refresh() {
                                  "Share",
                                  "生徒はこの QR "
                                  "コードを読み取るか、リンクを開くと、この場面から始められます。"));
+            if (!lessonLink && linkSet_)
+                note_->setText(note_->text() + QStringLiteral("\n") +
+                               QCoreApplication::translate(
+                                   "Share",
+                                   "リンクには演習（%1 つ、種 %2）も入っています。どのタブレットでも同じ"
+                                   "演習が出て、終わると完了コードが出ます。")
+                                   .arg(exercise::MakeSet(*linkSet_).exercises.size())
+                                   .arg(linkSet_->seed));
             link_->setText(*link);
             link_->setCursorPosition(0);
             QPixmap pixmap = QPixmap::fromImage(code_.image);

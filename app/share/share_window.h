@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "app/share/qr_picture.h"
+#include "exercise/exercise_set.h"
 
+class CompletionCodeField;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -55,6 +57,13 @@ public:
     QLabel* Note() const { return note_; }
     QLabel* CodeLabel() const { return codeLabel_; }
 
+    // The exercise set the link carries (the note says so; the link itself
+    // is the LinkMaker's), and the set whose completion codes the window
+    // reads in its 「完了コード」 field (none hides the field).
+    void SetExercises(std::optional<exercise::ExerciseSet> inLink,
+                      std::optional<exercise::ExerciseSet> ofCodes);
+    CompletionCodeField* CodeField() const { return codeField_; }
+
     // The open lesson's file (empty: none) and the scene on the screen (1-based).
     void SetLesson(const QString& path, int sceneNumber);
 
@@ -86,6 +95,8 @@ private:
     QLineEdit* link_;
     QPushButton* copy_;
     QLabel* codeLabel_;
+    CompletionCodeField* codeField_;
+    std::optional<exercise::ExerciseSet> linkSet_;
     RoomServer* room_ = nullptr;
     QPushButton* serve_ = nullptr;
     QPushButton* stop_ = nullptr;

@@ -15,7 +15,8 @@ QString SceneLinkRefusal(const QString& link, const QString& why) {
 }
 
 bool OpenSceneLink(QWidget& form, const QString& link, bool deferMessages,
-                   const std::function<void(const lesson::Scene&)>& open) {
+                   const std::function<void(const lesson::Scene&)>& open,
+                   const std::function<void(const exercise::ExerciseSet&)>& startExercises) {
     const QByteArray bytes = link.toUtf8();
     const lesson::LinkResult read = lesson::ReadSceneLink(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -30,5 +31,13 @@ bool OpenSceneLink(QWidget& form, const QString& link, bool deferMessages,
         return false;
     }
     open(*read.scene);
+    if (read.exercises && startExercises) {
+        // At start-up the mode's window comes once the main window is up.
+        if (deferMessages) {
+            QTimer::singleShot(0, &form, [startExercises, set = *read.exercises] { startExercises(set); });
+        } else {
+            startExercises(*read.exercises);
+        }
+    }
     return true;
 }

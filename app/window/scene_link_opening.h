@@ -17,8 +17,11 @@ class TVarnok_Form;
 bool OpenSceneLink(TVarnok_Form& form, const QString& link, bool deferMessages = false);
 // The same for any window: `open` shows the scene read; a refusal's message
 // box is a child of `window`.
+// A link that carries an exercise set ("x") then starts the 「演習」 mode on it
+// by `startExercises`, after the scene is open; without one the set is not read.
 bool OpenSceneLink(QWidget& window, const QString& link, bool deferMessages,
-                   const std::function<void(const lesson::Scene&)>& open);
+                   const std::function<void(const lesson::Scene&)>& open,
+                   const std::function<void(const exercise::ExerciseSet&)>& startExercises = {});
 
 // The message for a link that is refused: the link (shortened when long) and why.
 QString SceneLinkRefusal(const QString& link, const QString& why);

@@ -246,6 +246,14 @@ public:
     // The mode on (the open lesson's set, else a practice set) or off
     // (varnok_exercise.cpp).
     void ToggleExercises();
+    // The mode on this set, from its first exercise, as a link asks
+    // (a message where it cannot start).
+    void StartExerciseSet(const exercise::ExerciseSet& set);
+    // The set the share window's link carries (the mode's while it is on)
+    // and the set whose completion codes it reads (the mode's, else the
+    // open lesson's).
+    std::optional<exercise::ExerciseSet> SetToShare() const;
+    std::optional<exercise::ExerciseSet> SetOfCodes() const;
     // The worksheet (app/worksheet/worksheet.h): the views, the matrix and
     // the chosen working on A4, as a PDF or to a printer.
     std::unique_ptr<Worksheet> Sheet;

@@ -100,8 +100,9 @@ void TVarnok_Form::ApplyScene(const lesson::Scene& scene) {
 }
 
 bool OpenSceneLink(TVarnok_Form& form, const QString& link, bool deferMessages) {
-    return OpenSceneLink(form, link, deferMessages,
-                         [&form](const lesson::Scene& scene) { form.OpenScene(scene); });
+    return OpenSceneLink(
+        form, link, deferMessages, [&form](const lesson::Scene& scene) { form.OpenScene(scene); },
+        [&form](const exercise::ExerciseSet& set) { form.StartExerciseSet(set); });
 }
 
 void TVarnok_Form::OpenScene(const lesson::Scene& scene) {
