@@ -46,11 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const std::string& t : m) CheckText(t, true);
     }
     // A version 1 file is written back as version 1 exactly when it can be;
-    // one with an exercise set as version 3.
+    // one with an exercise set or words in two languages as version 3.
     bool version2 = false;
     for (const lesson::Scene& s : l.scenes) version2 |= s.NeedsVersion2();
     const std::string written = lesson::WriteLesson(l);
-    const char* version = l.exercises ? "\"version\": 3" : version2 ? "\"version\": 2" : "\"version\": 1";
+    const char* version = l.exercises || l.NeedsVersion3() ? "\"version\": 3"
+                          : version2                          ? "\"version\": 2"
+                                                              : "\"version\": 1";
     if (written.find(version) == std::string::npos) std::abort();
     const lesson::ReadResult again = lesson::ReadLesson(written);
     if (!again.lesson || !(*again.lesson == l)) std::abort();
