@@ -254,7 +254,17 @@ void ExercisePart::ShowWindow() {
     previous_->setEnabled(index_ > 0);
     next_->setEnabled(index_ + 1 < Count());
     hint_->setEnabled(outcomes_[index_].hints < exercise::kHintCount);
-    if (!window_->isVisible()) window_->ShowBeside(&owner_);
+    if (!window_->isVisible()) {
+        window_->ShowBeside(&owner_);
+#ifdef Q_OS_WASM
+        // The page shows a window of its own over the whole page, where it
+        // would hide the keypad the answer is typed on: there it takes the
+        // source view's corner, and the keypad, the matrix entries, the
+        // facts line with the question and the transformed view stay in sight.
+        const QRect page = owner_.geometry();
+        window_->setGeometry(page.left(), page.top(), page.width() * 43 / 100, page.height() * 57 / 100);
+#endif
+    }
 }
 
 void ExercisePart::ApplyWindowCaptions() {
