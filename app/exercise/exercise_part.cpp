@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QApplication>
+#include <QEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
@@ -241,9 +244,22 @@ std::string ExercisePart::WindowText() const {
     return t.toStdString();
 }
 
+bool ExercisePart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && window_ && window_->isVisible()) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget && widget->window() == &owner_) QTimer::singleShot(0, window_, [w = window_] { w->raise(); });
+    }
+    return false;
+}
+
 void ExercisePart::ShowWindow() {
     if (!window_) {
         window_ = new TTextWindow(&owner_, QString());
+#ifdef Q_OS_WASM
+        // The page stacks its windows itself: a click on the keypad would
+        // leave this window under the page's main one.
+        qApp->installEventFilter(this);
+#endif
         previous_ = window_->AddButton(QString(), [this] { Previous(); });
         hint_ = window_->AddButton(QString(), [this] { TakeHint(); });
         next_ = window_->AddButton(QString(), [this] { Next(); });

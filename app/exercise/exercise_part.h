@@ -81,6 +81,11 @@ public:
     // Writes the mode's window again in the window's language.
     void ApplyCaptions();
 
+protected:
+    // In the page: a click on the window puts the exercises' window back on
+    // top (the page stacks its windows itself and would leave it under).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     const exercise::Exercise& Current() const { return exercises_[index_]; }
     // The targets (board indices) the answer is typed into.
