@@ -94,7 +94,12 @@ std::optional<std::string> ExerciseLinkField(const exercise::ExerciseSet& set, s
             return refuse("書き出した演習はリンクに入れられません（入るのは種類と数と種だけです）");
         if (i) f += ',';
         f += exercise::TemplateName(item.kind);
-        if (item.count != 1) f += "*" + std::to_string(item.count);
+        if (item.count != 1) {
+            // Appended in two steps: g++ 12 at -O3 warns falsely of an
+            // overlapping copy in "*" + std::to_string(…).
+            f += '*';
+            f += std::to_string(item.count);
+        }
     }
     return f;
 }
