@@ -69,6 +69,17 @@ TEST(LanguageChoice, TheCommandLineBeforeTheSavedChoiceBeforeTheSystem) {
     EXPECT_EQ(LanguageCode(Language::Japanese), "ja");
 }
 
+// Qt's own words (its dialogs' buttons) follow the window: Japanese from
+// Debian's translations of Qt (built into the Windows exe), Qt's English
+// otherwise.
+TEST(LanguageChoice, QtsOwnDialogsSpeakTheWindowsLanguage) {
+    UseLanguage(Language::Japanese);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    UseLanguage(Language::English);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    UseLanguage(Language::Japanese);
+}
+
 // Kana or kanji: a text the translation missed. The keypad's full-width
 // digits and signs are not among them.
 bool Japanese(const QString& text) {

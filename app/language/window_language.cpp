@@ -1,6 +1,8 @@
 #include "app/language/window_language.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "app/language/language_choice.h"
@@ -29,16 +31,24 @@ void Replace(QTranslator& translator, const QString& resource) {
     if (translator.load(resource)) QCoreApplication::installTranslator(&translator);
 }
 
+// Qt's Japanese: built into the Windows exe; on Linux Debian's own
+// (qt6-translations-l10n, in Qt's folder of translations).
+QString QtJapanese() {
+    const QString builtIn = QStringLiteral(":/translations/qtbase_ja.qm");
+    if (QFile::exists(builtIn)) return builtIn;
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
+}
+
 }  // namespace
 
 void UseLanguage(Language language) {
     current = language;
     const bool english = language == Language::English;
-    // The built-in files (app/CMakeLists.txt): the program's English, and
-    // Qt's Japanese (Qt's own sources are English).
+    // The program's English, built in (app/CMakeLists.txt), and Qt's
+    // Japanese (Qt's own sources are English).
     Replace(ProgramTranslator(),
             english ? QStringLiteral(":/translations/ichiji_en.qm") : QString());
-    Replace(QtTranslator(), english ? QString() : QStringLiteral(":/translations/qtbase_ja.qm"));
+    Replace(QtTranslator(), english ? QString() : QtJapanese());
 }
 
 Language CurrentLanguage() { return current; }
